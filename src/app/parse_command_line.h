@@ -1,0 +1,22 @@
+// Switch recognition: walks the arguments from left to right and decides which
+// switch each one is.
+//
+// The four plain switches (/PB, /NS, /NB, /C) are set here; every value switch
+// (/R, /L, /T, /A, /B, /O, /N) is handed with its value to the value
+// processing of switch_values.h. An argument that no switch takes and a plain
+// switch given twice end the run through reportError.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "app/cone_request.h"
+
+// Fills `request` from `arguments` (the tool's own name first). Returns when
+// every argument has been taken; otherwise throws RunError.
+void parseCommandLine(const std::vector<std::string>& arguments, ConeRequest& request);
+
+// True when `text` is the switch of `pattern`: a lower-case letter followed by
+// a second lower-case letter, or by '!' when the letter must stand alone.
+// Letter case does not matter and one leading '/' or '-' is skipped.
+bool matchSwitch(const char* pattern, const std::string& text);

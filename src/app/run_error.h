@@ -1,0 +1,28 @@
+// RunError: the one way a run ends early.
+//
+// Thrown where a check fails, with the message line already formatted, and
+// caught only at the top of the run, which prints it (after the usage text for
+// a command-line fault) and ends the run with ExitError.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+class RunError : public std::runtime_error {
+ public:
+  RunError(const std::string& message, bool showUsage)
+      : std::runtime_error(message), showUsage_(showUsage) {}
+  // True when the usage text goes before the message (command-line faults).
+  bool showUsage() const { return showUsage_; }
+
+ private:
+  bool showUsage_;
+};
+
+// The text that most messages take as their first argument.
+inline constexpr const char* errorPrefix = "ERROR:";
+
+// Formats one message line (the format carries its own newline) and ends the
+// run through RunError, with the usage text before the message.
+[[noreturn]] void reportError(const char* format, ...)
+    __attribute__((format(printf, 1, 2)));

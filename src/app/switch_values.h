@@ -1,0 +1,24 @@
+// Switch values: the value text of each value switch is checked, converted,
+// range-checked and stored in the ConeRequest; /O opens the output file.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "app/cone_request.h"
+
+// The value switches, by their letter.
+enum class ValueSwitch { Radius, Length, Theta, A, B, Output, Name };
+
+// Processes one recognised value switch. With `attached` set, `attachedText`
+// is the value; otherwise the value is the argument at `index`, which is
+// consumed (advancing `index`). Returns only when the value was accepted and
+// stored; otherwise throws RunError.
+void processValueSwitch(ValueSwitch which, bool attached, const std::string& attachedText,
+                        const std::vector<std::string>& arguments, std::size_t& index,
+                        ConeRequest& request);
+
+// Applies the defaults and runs the checks that need every value, in their
+// fixed order. Returns the request complete and valid; otherwise throws RunError.
+void finishRequest(ConeRequest& request);

@@ -1,0 +1,17 @@
+// The banner, the usage text and the farewell line of the console.
+#pragma once
+
+#include <cstdio>
+
+// Prints the banner line that opens every run.
+void printBanner(std::FILE* console);
+
+// Prints the usage text, all 18 pieces.
+void printUsage(std::FILE* console);
+
+// Prints the line that ends a completed run.
+void printFarewell(std::FILE* console);
+
+// Prints the line that blanks the progress line of a search: a carriage
+// return, 65 blanks and a carriage return.
+void printClearingLine(std::FILE* console);

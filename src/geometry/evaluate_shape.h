@@ -1,0 +1,22 @@
+// The evaluation of the hypercone from its two signed end radii, A and B.
+//
+// Every formula is evaluated in the 80-bit extended format and rounded to
+// double once, where its result is stored; values handed to the square root,
+// the arc tangents and the absolute value are doubles.
+#pragma once
+
+#include <limits>
+
+#include "app/cone_request.h"
+#include "geometry/cone_geometry.h"
+
+static_assert(std::numeric_limits<long double>::digits == 64,
+              "vesk needs long double to be the 80-bit extended format");
+
+// 180/pi obtained as 1 / (atan(1) / 45): 57.29577951308232.
+double degreesPerRadian();
+
+// Rewrites every field of `geometry` from the radii, aValue and bValue of
+// `request`; without /L it also copies coneLength into request.wantedLength.
+// REQUIRES: aValue > 0, |radius1| > aValue, |radius2| > aValue, bValue != 0.
+void evaluateShape(ConeRequest& request, ConeGeometry& geometry);

@@ -1,0 +1,11 @@
+// The quadric body of the declaration: three vector rows aligned on their
+// decimal points and the constant line.
+#pragma once
+
+#include <cstdio>
+
+// Writes the x^2/y^2/z^2 row, the two zero rows and the constant line "-1.0".
+// In the intersection layout (useClippedBy false) the rows take a three-space
+// nesting indent; the constant line never does.
+void writeQuadricBody(std::FILE* out, bool useClippedBy, double inverseASquared,
+                      double inverseBSquared);
