@@ -1,0 +1,66 @@
+// Runs vesk as a child process with its standard output sent to a file in a
+// temporary working directory.
+#include "support/run_vesk.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+extern char** environ;
+
+std::optional<std::string> readWholeFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+VeskRun runVeskExecutable(const std::vector<std::string>& arguments, const std::string& fileName,
+                          const std::optional<std::string>& existingContent) {
+  namespace fs = std::filesystem;
+  std::string pattern = (fs::temp_directory_path() / "vesk-run-XXXXXX").string();
+  if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
+  const fs::path directory = pattern;
+
+  if (existingContent) {
+    std::ofstream out(directory / fileName, std::ios::binary);
+    out << *existingContent;
+  }
+
+  const std::string consolePath = (directory / ".console").string();
+  std::vector<std::string> argv{VESK_EXECUTABLE};
+  argv.insert(argv.end(), arguments.begin(), arguments.end());
+  std::vector<char*> argvPointers;
+  for (std::string& argument : argv) argvPointers.push_back(argument.data());
+  argvPointers.push_back(nullptr);
+
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addchdir_np(&actions, directory.c_str());
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, consolePath.c_str(),
+                                   O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  pid_t child = 0;
+  const int spawned =
+      posix_spawn(&child, argvPointers[0], &actions, nullptr, argvPointers.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  if (spawned != 0) throw std::runtime_error("cannot start " + argv[0]);
+
+  int waitStatus = 0;
+  waitpid(child, &waitStatus, 0);
+
+  VeskRun run;
+  run.status = WIFEXITED(waitStatus) ? WEXITSTATUS(waitStatus) : -1;
+  run.console = readWholeFile(consolePath).value_or("");
+  fs::remove(consolePath);
+  run.file = readWholeFile((directory / fileName).string());
+  fs::remove_all(directory);
+  return run;
+}

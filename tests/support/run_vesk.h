@@ -1,0 +1,25 @@
+// Runs the built vesk executable end to end, in a fresh temporary directory,
+// and gives back everything it produced: the console bytes, the exit status
+// and the output file's bytes (or its absence).
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+struct VeskRun {
+  std::string console;              // everything vesk wrote to standard output
+  int status = -1;                  // exit status; -1 when it did not exit normally
+  std::optional<std::string> file;  // the output file's bytes, or nothing when it does not exist
+};
+
+// Runs vesk with `arguments` (without the tool's own name) in a new empty
+// directory, which is removed afterwards. When `existingContent` is given,
+// `fileName` is created there with it before the run; `file` of the result is
+// read from `fileName` after the run.
+VeskRun runVeskExecutable(const std::vector<std::string>& arguments,
+                          const std::string& fileName = "cone.inc",
+                          const std::optional<std::string>& existingContent = std::nullopt);
+
+// Reads a whole file; nothing when it cannot be opened.
+std::optional<std::string> readWholeFile(const std::string& path);
