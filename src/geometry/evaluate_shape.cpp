@@ -1,1 +1,4 @@
 // placeholder: to be written
+#include "geometry/evaluate_shape.h"
+double degreesPerRadian() { return 0; }
+void evaluateShape(ConeRequest&, ConeGeometry&) {}
