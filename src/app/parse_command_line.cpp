@@ -1,4 +1,128 @@
-// placeholder: to be written
+// Switch recognition: each argument is offered to the switch tests in a fixed
+// order (/PB, /NS, /NB, /C, /R, /L, /T, /A, /B, /O, /N) until one takes it.
 #include "app/parse_command_line.h"
-void parseCommandLine(const std::vector<std::string>&, ConeRequest&) {}
-bool matchSwitch(const char*, const std::string&) { return false; }
+
+#include <cstddef>
+
+#include "app/run_error.h"
+#include "app/switch_values.h"
+
+namespace {
+
+char toLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool isPrefix(char c) { return c == '/' || c == '-'; }
+
+bool isLonePrefix(const std::string& text) { return text == "/" || text == "-"; }
+
+// One plain switch: its matchSwitch pattern, the exact texts that name it after
+// a lone prefix, and the message for a second appearance.
+struct PlainSwitch {
+  const char* pattern;
+  const char* exactTexts[4];
+  bool ConeRequest::*flag;
+  const char* repeatMessage;
+};
+
+constexpr PlainSwitch plainSwitches[] = {
+    {"pb", {"pb", "PB", "Pb", "pB"}, &ConeRequest::betaSyntax, "%s extraneous PB flag: %s\n"},
+    {"ns", {"ns", "NS", "nS", "Ns"}, &ConeRequest::noStats, "%s extraneous NS flag: %s\n"},
+    {"nb", {"nb", "NB", "nB", "Nb"}, &ConeRequest::noBounds, "%s extraneous NB flag: %s\n"},
+    {"c!", {"c", "C", nullptr, nullptr}, &ConeRequest::useClippedBy,
+     "%s extraneous clipped_by flag: %s\n"},
+};
+
+// One value switch: its letter, and the pattern of its separate form when that
+// is given by matchSwitch (only /T) rather than by the six exact texts.
+struct ValueSwitchTest {
+  char letter;
+  const char* separatePattern;
+  ValueSwitch which;
+};
+
+constexpr ValueSwitchTest valueSwitches[] = {
+    {'r', nullptr, ValueSwitch::Radius}, {'l', nullptr, ValueSwitch::Length},
+    {'t', "t!", ValueSwitch::Theta},     {'a', nullptr, ValueSwitch::A},
+    {'b', nullptr, ValueSwitch::B},      {'o', nullptr, ValueSwitch::Output},
+    {'n', nullptr, ValueSwitch::Name},
+};
+
+bool isExactText(const PlainSwitch& plain, const std::string& text) {
+  for (const char* exact : plain.exactTexts) {
+    if (exact != nullptr && text == exact) return true;
+  }
+  return false;
+}
+
+// The /PB, /NS, /NB and /C test. A lone "/" or "-" that the pattern does not
+// match is replaced by the next argument (or by an empty text when none
+// follows), which every later test then sees as well.
+bool takePlainSwitch(const PlainSwitch& plain, const std::vector<std::string>& arguments,
+                     std::size_t& index, std::string& current, ConeRequest& request) {
+  bool recognised = matchSwitch(plain.pattern, current);
+  if (!recognised && isLonePrefix(current)) {
+    current = index < arguments.size() ? arguments[index] : std::string();
+    if (index < arguments.size()) ++index;
+    recognised = isExactText(plain, current);
+  }
+  if (!recognised) return false;
+  if (request.*plain.flag) reportError(plain.repeatMessage, errorPrefix, current.c_str());
+  request.*plain.flag = true;
+  return true;
+}
+
+// The test of one value switch. The separate form comes first, so an attached
+// value text is never empty.
+bool takeValueSwitch(const ValueSwitchTest& test, const std::vector<std::string>& arguments,
+                     std::size_t& index, const std::string& current, ConeRequest& request) {
+  bool separate = false;
+  if (test.separatePattern != nullptr) {
+    separate = matchSwitch(test.separatePattern, current);
+  } else {
+    const std::size_t start = (!current.empty() && isPrefix(current[0])) ? 1 : 0;
+    separate = current.size() == start + 1 && toLower(current[start]) == test.letter;
+  }
+  if (separate) {
+    processValueSwitch(test.which, false, std::string(), arguments, index, request);
+    return true;
+  }
+  if (!current.empty() && toLower(current[0]) == test.letter) {
+    processValueSwitch(test.which, true, current.substr(1), arguments, index, request);
+    return true;
+  }
+  if (current.size() >= 2 && isPrefix(current[0]) && toLower(current[1]) == test.letter) {
+    processValueSwitch(test.which, true, current.substr(2), arguments, index, request);
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool matchSwitch(const char* pattern, const std::string& text) {
+  std::string copy;
+  copy.reserve(text.size());
+  for (char c : text) copy.push_back(toLower(c));
+  std::size_t position = (!copy.empty() && isPrefix(copy[0])) ? 1 : 0;
+  if (position >= copy.size() || copy[position] != pattern[0]) return false;
+  ++position;
+  // '!' asks for the letter alone: it never matches a character of the text.
+  if (pattern[1] == '!') return position == copy.size();
+  return position < copy.size() && copy[position] == pattern[1];
+}
+
+void parseCommandLine(const std::vector<std::string>& arguments, ConeRequest& request) {
+  std::size_t index = 1;
+  while (index < arguments.size()) {
+    std::string current = arguments[index];
+    ++index;
+    bool taken = false;
+    for (const PlainSwitch& plain : plainSwitches) {
+      if (!taken) taken = takePlainSwitch(plain, arguments, index, current, request);
+    }
+    for (const ValueSwitchTest& test : valueSwitches) {
+      if (!taken) taken = takeValueSwitch(test, arguments, index, current, request);
+    }
+    if (!taken) reportError("%s invalid parameter: %s\n", errorPrefix, current.c_str());
+  }
+}

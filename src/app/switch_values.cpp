@@ -1,5 +1,226 @@
-// placeholder: to be written
+// Switch values: the value text of each value switch is taken, its characters
+// checked, converted, range-checked and stored; /O opens the output file at
+// once. finishRequest then applies the defaults and the final checks.
 #include "app/switch_values.h"
-void processValueSwitch(ValueSwitch, bool, const std::string&, const std::vector<std::string>&,
-                        std::size_t&, ConeRequest&) {}
-void finishRequest(ConeRequest&) {}
+
+#include <cmath>
+#include <cstdlib>
+
+#include "app/run_error.h"
+
+namespace {
+
+// Beyond these magnitudes a value is refused, so that every later computation
+// of the shape stays finite.
+constexpr double largestValue = 1e50;
+constexpr double smallestAOrB = 1e-50;
+
+// The messages of checkValueText for one switch. With `prefixed` set they take
+// errorPrefix and the value text; otherwise (the /T set) the value text alone.
+struct ValueTextMessages {
+  const char* invalidCharacter;
+  const char* secondPoint;
+  const char* misplacedMinus;
+  bool prefixed;
+};
+
+constexpr ValueTextMessages radiusMessages = {
+    "%s invalid value: %s\n", "%s extraneous decimal point in radius value: %s\n",
+    "%s misplaced negative sign in radius value: %s\n", true};
+constexpr ValueTextMessages lengthMessages = {
+    "%s invalid value: %s\n", "%s extraneous decimal point in length value: %s\n",
+    "%s misplaced negative sign in length value: %s\n", true};
+constexpr ValueTextMessages aMessages = {
+    "%s invalid value: %s\n", "%s extraneous decimal point in [A] value: %s\n",
+    "%s misplaced negative sign in [A] value: %s\n", true};
+constexpr ValueTextMessages bMessages = {
+    "%s invalid value: %s\n", "%s extraneous decimal point in [B] value: %s\n",
+    "%s misplaced negative sign in [B] value: %s\n", true};
+constexpr ValueTextMessages thetaMessages = {"ERROR: invalid value: %s\n",
+                                             "ERROR: extraneous decimal point: %s\n",
+                                             "ERROR: misplaced negative sign: %s\n", false};
+
+[[noreturn]] void reportValueText(const ValueTextMessages& messages, const char* format,
+                                  const std::string& text) {
+  if (messages.prefixed) reportError(format, errorPrefix, text.c_str());
+  // The /T formats hold the word ERROR: themselves and take one argument.
+  reportError(format, text.c_str());
+}
+
+// Lets through digits, one '.' and a '-' in the first position only.
+void checkValueText(const std::string& text, const ValueTextMessages& messages) {
+  bool pointSeen = false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c >= '0' && c <= '9') continue;
+    if (c == '.') {
+      if (pointSeen) reportValueText(messages, messages.secondPoint, text);
+      pointSeen = true;
+    } else if (c == '-') {
+      if (i != 0) reportValueText(messages, messages.misplacedMinus, text);
+    } else {
+      reportValueText(messages, messages.invalidCharacter, text);
+    }
+  }
+}
+
+// Reads a text that passed checkValueText as a decimal number. A text without
+// digits ("", "-", ".", "-.") gives 0; one too large for a double gives an
+// infinity, which the range checks refuse.
+double convertValue(const std::string& text) {
+  if (text.find_first_of("0123456789") == std::string::npos) return 0;
+  return std::strtod(text.c_str(), nullptr);
+}
+
+// The value text: the attached text, or else the next argument, whole.
+std::string takeValueText(bool attached, const std::string& attachedText,
+                          const std::vector<std::string>& arguments, std::size_t& index,
+                          const char* missingMessage) {
+  if (attached) return attachedText;
+  if (index >= arguments.size()) reportError(missingMessage, errorPrefix);
+  return arguments[index++];
+}
+
+void processRadius(const std::string& text, ConeRequest& request) {
+  checkValueText(text, radiusMessages);
+  if (request.radius1Given && request.radius2Given) {
+    reportError("%s extraneous radius value: %s\n", errorPrefix, text.c_str());
+  }
+  const double value = convertValue(text);
+  if (std::fabs(value) > largestValue) {
+    reportError("%s radius value out of range: %s\n", errorPrefix, text.c_str());
+  }
+  if (!request.radius1Given) {
+    request.radius1 = value;
+    request.radius1Given = true;
+  } else {
+    request.radius2 = value;
+    request.radius2Given = true;
+  }
+}
+
+// The texts and the limits of a positive value: /L, /A and /B.
+struct PositiveValue {
+  const ValueTextMessages& textMessages;
+  const char* repeatMessage;
+  const char* notPositiveMessage;
+  const char* outOfRangeMessage;
+  double smallest;  // a value below it is out of range; 0 when only the sign counts
+};
+
+constexpr PositiveValue lengthValue = {
+    lengthMessages, "%s extraneous hypercone length value: %s\n",
+    "%s hypercone length value must be greater than zero\n",
+    "%s hypercone length value out of range: %s\n", 0};
+constexpr PositiveValue aValue = {aMessages, "%s extraneous [A] value: %s\n",
+                                  "%s [A] value must be greater than zero\n",
+                                  "%s [A] value out of range: %s\n", smallestAOrB};
+constexpr PositiveValue bValue = {bMessages, "%s extraneous [B] value: %s\n",
+                                  "%s [B] value must be greater than zero\n",
+                                  "%s [B] value out of range: %s\n", smallestAOrB};
+
+void processPositive(const PositiveValue& kind, const std::string& text, double& value,
+                     bool& given) {
+  checkValueText(text, kind.textMessages);
+  if (given) reportError(kind.repeatMessage, errorPrefix, text.c_str());
+  value = convertValue(text);
+  if (!(value > 0)) reportError(kind.notPositiveMessage, errorPrefix);
+  if (value > largestValue || value < kind.smallest) {
+    reportError(kind.outOfRangeMessage, errorPrefix, text.c_str());
+  }
+  given = true;
+}
+
+void processTheta(const std::string& text, ConeRequest& request) {
+  checkValueText(text, thetaMessages);
+  if (request.thetaGiven) {
+    reportError("%s extraneous theta angle value: %s\n", errorPrefix, text.c_str());
+  }
+  request.wantedTheta = convertValue(text);
+  if (!(request.wantedTheta > 0)) {
+    reportError("%s theta angle value must be greater than zero\n", errorPrefix);
+  }
+  if (!(request.wantedTheta < 90)) {
+    reportError("%s theta angle value must be less than 90\n", errorPrefix);
+  }
+  request.thetaGiven = true;
+}
+
+void processOutput(const std::string& name, ConeRequest& request) {
+  // A second /O opens nothing: the run then ends, and the first file is
+  // discarded with it.
+  if (request.outputGiven) {
+    reportError("%s extraneous output filename: %s\n", errorPrefix, name.c_str());
+  }
+  if (!openOutputFile(request.outputFile, name)) {
+    reportError("Error opening output file: %s\n", name.c_str());
+  }
+  request.outputGiven = true;
+}
+
+void processName(const std::string& text, ConeRequest& request) {
+  if (request.nameGiven) {
+    reportError("%s extraneous object-name: %s\n", errorPrefix, text.c_str());
+  }
+  request.objectName = text;
+  request.nameGiven = true;
+}
+
+const char* missingValueMessage(ValueSwitch which) {
+  switch (which) {
+    case ValueSwitch::Radius: return "%s radius flag missing value\n";
+    case ValueSwitch::Length: return "%s hypercone length flag missing value\n";
+    case ValueSwitch::Theta: return "%s theta angle flag missing value\n";
+    case ValueSwitch::A: return "%s [A] value flag missing value\n";
+    case ValueSwitch::B: return "%s [B] value flag missing value\n";
+    case ValueSwitch::Output: return "%s output filename flag missing value\n";
+    case ValueSwitch::Name: return "%s object-name flag missing value\n";
+  }
+  __builtin_unreachable();  // every switch is listed above
+}
+
+// True when `radius` lies from -aValue (inclusive) up to aValue (exclusive).
+bool insideWaist(double radius, double a) { return radius >= -a && radius < a; }
+
+}  // namespace
+
+void processValueSwitch(ValueSwitch which, bool attached, const std::string& attachedText,
+                        const std::vector<std::string>& arguments, std::size_t& index,
+                        ConeRequest& request) {
+  const std::string text =
+      takeValueText(attached, attachedText, arguments, index, missingValueMessage(which));
+  switch (which) {
+    case ValueSwitch::Radius: processRadius(text, request); break;
+    case ValueSwitch::Length:
+      processPositive(lengthValue, text, request.wantedLength, request.lengthGiven);
+      break;
+    case ValueSwitch::Theta: processTheta(text, request); break;
+    case ValueSwitch::A: processPositive(aValue, text, request.aValue, request.aGiven); break;
+    case ValueSwitch::B: processPositive(bValue, text, request.bValue, request.bGiven); break;
+    case ValueSwitch::Output: processOutput(text, request); break;
+    case ValueSwitch::Name: processName(text, request); break;
+  }
+}
+
+void finishRequest(ConeRequest& request) {
+  if (!request.radius1Given || !request.radius2Given) {
+    reportError("%s insufficient number of radius values\n", errorPrefix);
+  }
+  if (!request.outputGiven) reportError("%s no output filename specified\n", errorPrefix);
+  if (!request.aGiven) request.aValue = 1;
+  if (!request.bGiven) request.bValue = 1;
+  request.cValue = 1;
+  if (request.radius1 == request.aValue || request.radius2 == request.aValue) {
+    reportError("%s radius value cannot equal [A] value\n", errorPrefix);
+  }
+  if (insideWaist(request.radius1, request.aValue) || insideWaist(request.radius2, request.aValue)) {
+    reportError("%s radius value must be greater than [A] value or less than [-A] value\n",
+                errorPrefix);
+  }
+  if (request.radius1 == request.radius2) {
+    reportError("%s the radius of the 1st end may not be equal to the 2nd\n", errorPrefix);
+  }
+  if (request.thetaGiven && request.lengthGiven) {
+    reportError("%s theta value cannot be specified with length value\n", errorPrefix);
+  }
+}

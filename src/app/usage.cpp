@@ -1,6 +1,43 @@
-// placeholder: to be written
+// The fixed console texts: the banner, the usage text, the farewell line and
+// the line that blanks a search's progress display.
 #include "app/usage.h"
-void printBanner(std::FILE*) {}
-void printUsage(std::FILE*) {}
-void printFarewell(std::FILE*) {}
-void printClearingLine(std::FILE*) {}
+
+namespace {
+
+// The usage text, in the pieces in which it is printed.
+constexpr const char* usagePieces[] = {
+    "Creates a Persistance of Vision declaration for a cone using a sliced\n",
+    "hyperboloid of one sheet.\n\n",
+    "Syntax:\n",
+    "Vesk /R# /R# /Ofilename [options] \n",
+    "   /R#          = radius of 1st end of cone <absolute value greater than a>\n",
+    "   /R#          = radius of 2nd end of cone <absolute value greater than a>\n",
+    "   /Ofilename   = name of output file to write data to\n\n",
+    "   Options:\n",
+    "   /Nobjectname = assign object name\n",
+    "   /C           = use CLIPPED_BY instead of intersections\n",
+    "   /PB          = write output in PoV beta 0.5 syntax\n",
+    "   /A#          = default = 1  \n",
+    "   /B#          = default = B=A=1  \n",
+    "   /NS          = don't write stats to output file\n",
+    "   /NB          = don't write bounding data\n",
+    "   /L#          = length of cone <must be greater than 0>\n",
+    "   /T#          = desired angle of tangent at first end of cone\n",
+    "                  Note: /L and /T will override the /B parameter\n",
+};
+
+}  // namespace
+
+void printBanner(std::FILE* console) { std::fputs("VESK: HyperCone of One Sheet\n", console); }
+
+void printUsage(std::FILE* console) {
+  for (const char* piece : usagePieces) std::fputs(piece, console);
+}
+
+void printFarewell(std::FILE* console) { std::fputs("Thank you for using Vesk!\n", console); }
+
+void printClearingLine(std::FILE* console) {
+  // A carriage return, 65 blanks and a carriage return: wider than any
+  // progress line, and it leaves the cursor at the start of the line.
+  std::fputs("\r                                                                 \r", console);
+}
