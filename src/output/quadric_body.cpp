@@ -1,3 +1,62 @@
-// placeholder: to be written
+// The quadric body: the row of squared terms with each coefficient in exactly
+// the decimals it needs, then two zero rows that repeat its digit layout so
+// that every "0." stands under the last integer digit and the point above it.
 #include "output/quadric_body.h"
-void writeQuadricBody(std::FILE*, bool, double, double) {}
+
+#include <string>
+
+#include "output/coefficient_text.h"
+
+namespace {
+
+// The number of characters an empty fraction takes: it is written as one "0".
+std::size_t shownFractionWidth(const CoefficientText& text) {
+  return text.fractionDigits.empty() ? 1 : text.fractionDigits.size();
+}
+
+// The fraction digits as written in the first row.
+const char* shownFraction(const CoefficientText& text) {
+  return text.fractionDigits.empty() ? "0" : text.fractionDigits.c_str();
+}
+
+// One zero row (mixed terms or linear terms), aligned on the first row.
+void writeZeroRow(std::FILE* out, const char* nestingIndent, const CoefficientText& x,
+                  const CoefficientText& y, const CoefficientText& z) {
+  std::fputs(nestingIndent, out);
+  std::fputs("         <", out);
+  std::fputs(std::string(x.integerDigits.size() - 1, ' ').c_str(), out);
+  std::fputs("0.", out);
+  std::fputs(std::string(shownFractionWidth(x), '0').c_str(), out);
+  std::fputs(std::string(y.integerDigits.size(), ' ').c_str(), out);
+  std::fputs(" 0.", out);
+  std::fputs(std::string(shownFractionWidth(y), '0').c_str(), out);
+  std::fputs(std::string(z.integerDigits.size(), ' ').c_str(), out);
+  std::fputs("0.", out);
+  std::fputs(std::string(shownFractionWidth(z), '0').c_str(), out);
+  std::fputs(">\n", out);
+}
+
+}  // namespace
+
+void writeQuadricBody(std::FILE* out, bool useClippedBy, double inverseASquared,
+                      double inverseBSquared) {
+  // In the intersection layout the quadric stands one level deeper.
+  const char* nestingIndent = useClippedBy ? "" : "   ";
+  const CoefficientText x = splitCoefficient(inverseASquared);
+  const CoefficientText y = splitCoefficient(inverseBSquared);
+  const CoefficientText z = splitCoefficient(inverseASquared);
+
+  std::fputs(nestingIndent, out);
+  std::fprintf(out, "         <%s.", x.integerDigits.c_str());
+  std::fprintf(out, "%s ", shownFraction(x));
+  std::fprintf(out, "-%s.", y.integerDigits.c_str());
+  std::fprintf(out, "%s ", shownFraction(y));
+  std::fprintf(out, "%s.", z.integerDigits.c_str());
+  std::fprintf(out, "%s>\n", shownFraction(z));
+
+  writeZeroRow(out, nestingIndent, x, y, z);
+  writeZeroRow(out, nestingIndent, x, y, z);
+
+  // The constant never takes the nesting indent.
+  std::fputs("            -1.0\n", out);
+}
