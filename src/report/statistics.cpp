@@ -1,7 +1,112 @@
-// placeholder: to be written
+// The statistics report. Every line is a fixed label, the spaces that bring
+// the value's integer digits up to statWidth, and the value with 15 decimals.
+// The file labels are the console labels with "// " after their indent.
 #include "report/statistics.h"
-int statDigitCount(double) { return 1; }
-int computeStatWidth(const ConeRequest&, const ConeGeometry&) { return 0; }
-void writeStatLine(std::FILE*, const char*, double, int) {}
-void writeStatsComments(std::FILE*, const ConeRequest&, const ConeGeometry&, int) {}
-void printConsoleStats(std::FILE*, const ConeRequest&, const ConeGeometry&, int) {}
+
+#include <cmath>
+#include <cstdio>
+#include <initializer_list>
+
+namespace {
+
+// 90 degrees minus a tangent angle, rounded once.
+double complement(double angle) {
+  return static_cast<double>(90.0L - static_cast<long double>(angle));
+}
+
+// The reciprocal of a length, rounded once.
+double reciprocal(double value) {
+  return static_cast<double>(1.0L / static_cast<long double>(value));
+}
+
+// Writes the spaces that align a value of `value`'s digit count to statWidth.
+void writeAlignment(std::FILE* out, double value, int statWidth) {
+  for (int count = statDigitCount(value); count < statWidth; ++count) std::fputc(' ', out);
+}
+
+// One line of either block: the label as text, the alignment, the value.
+void writeLine(std::FILE* out, const char* label, double value, int statWidth) {
+  std::fputs(label, out);
+  writeAlignment(out, value, statWidth);
+  std::fprintf(out, "%.15lf\n", value);
+}
+
+}  // namespace
+
+int statDigitCount(double value) {
+  // The smallest d from 1 to 15 with value < 10^d (every power is an exact double).
+  double power = 10;
+  for (int count = 1; count <= 15; ++count, power *= 10) {
+    if (value < power) return count;
+  }
+  // From 10^15 on, the true number of integer digits: the length of the whole
+  // part written out in full.
+  return std::snprintf(nullptr, 0, "%.0lf", std::floor(value));
+}
+
+int computeStatWidth(const ConeRequest& request, const ConeGeometry& geometry) {
+  double largest = 0;
+  for (double value :
+       {std::fabs(request.radius1), std::fabs(geometry.tangentAngle1),
+        std::fabs(complement(geometry.tangentAngle1)), std::fabs(request.radius2),
+        std::fabs(geometry.tangentAngle2), std::fabs(complement(geometry.tangentAngle2)),
+        std::fabs(geometry.asymptoteAngle), std::fabs(request.wantedLength),
+        std::fabs(request.aValue), std::fabs(request.bValue), std::fabs(request.cValue),
+        std::fabs(geometry.fociDistance)}) {
+    if (value > largest) largest = value;
+  }
+  // The smallest d from 0 to 15 with largest < 10^d; none matches from 10^15
+  // on, and the width stays 0 so that no line gets added spaces.
+  long double power = 1.0L;
+  for (int width = 0; width <= 15; ++width, power *= 10.0L) {
+    if (static_cast<long double>(largest) < power) return width;
+  }
+  return 0;
+}
+
+void writeStatLine(std::FILE* out, const char* label, double value, int statWidth) {
+  writeLine(out, label, value, statWidth);
+}
+
+void writeStatsComments(std::FILE* out, const ConeRequest& request, const ConeGeometry& geometry,
+                        int statWidth) {
+  const double length = std::fabs(request.wantedLength);
+  std::fputs("      // Declaration created by Vesk 1.0\n", out);
+  writeStatLine(out, "      // 1st radius          = ", std::fabs(request.radius1), statWidth);
+  writeStatLine(out, "      //     tangent angle   = ", geometry.tangentAngle1, statWidth);
+  writeStatLine(out, "      //     complement      = ", complement(geometry.tangentAngle1),
+                statWidth);
+  writeStatLine(out, "      // 2nd radius          = ", std::fabs(request.radius2), statWidth);
+  writeStatLine(out, "      //     tangent angle   = ", geometry.tangentAngle2, statWidth);
+  writeStatLine(out, "      //     complement      = ", complement(geometry.tangentAngle2),
+                statWidth);
+  writeStatLine(out, "      // Angle of asymptotes = ", geometry.asymptoteAngle, statWidth);
+  writeStatLine(out, "      // Length              = ", length, statWidth);
+  writeStatLine(out, "      // Unit length factor  = ", reciprocal(length), statWidth);
+  writeStatLine(out, "      // A value             = ", std::fabs(request.aValue), statWidth);
+  writeStatLine(out, "      // B value             = ", std::fabs(request.bValue), statWidth);
+  // The z semi-axis of the shape equals its x semi-axis, A.
+  writeStatLine(out, "      // C value             = ", std::fabs(request.aValue), statWidth);
+  writeStatLine(out, "      // foci [+/-]          = ", geometry.fociDistance, statWidth);
+  std::fputs("      // *** Don't forget to add a texture\n", out);
+}
+
+void printConsoleStats(std::FILE* console, const ConeRequest& request,
+                       const ConeGeometry& geometry, int statWidth) {
+  std::fputs("Stats:\n", console);
+  writeLine(console, "      1st radius          = ", std::fabs(request.radius1), statWidth);
+  writeLine(console, "          tangent angle   = ", geometry.tangentAngle1, statWidth);
+  writeLine(console, "          complement      = ", complement(geometry.tangentAngle1),
+            statWidth);
+  writeLine(console, "      2nd radius          = ", std::fabs(request.radius2), statWidth);
+  writeLine(console, "          tangent angle   = ", geometry.tangentAngle2, statWidth);
+  writeLine(console, "          complement      = ", complement(geometry.tangentAngle2),
+            statWidth);
+  writeLine(console, "      Angle of asymptotes = ", geometry.asymptoteAngle, statWidth);
+  writeLine(console, "      Length              = ", std::fabs(request.wantedLength), statWidth);
+  writeLine(console, "      A value             = ", std::fabs(request.aValue), statWidth);
+  writeLine(console, "      B value             = ", std::fabs(request.bValue), statWidth);
+  writeLine(console, "      C value             = ", std::fabs(request.aValue), statWidth);
+  writeLine(console, "      foci [+/-]          = ", geometry.fociDistance, statWidth);
+  std::fputs("\n", console);
+}
