@@ -1,4 +1,105 @@
-// placeholder: to be written
+// The declaration writer. The brace syntax opens a block with " {" and closes
+// it with "}"; the end-keyword syntax opens it with the bare keyword and closes
+// it with the block's own end keyword. The quadric stands inside the
+// intersection (one level deeper) or is followed by a clipped_by block.
 #include "output/declaration.h"
-void writeKeywordLine(std::FILE*, bool, const char*) {}
-void writeDeclaration(std::FILE*, const ConeRequest&, const ConeGeometry&, int) {}
+
+#include "output/quadric_body.h"
+#include "report/statistics.h"
+
+namespace {
+
+// Writes the closing line of a block: `braceText` or `endKeywordText`.
+void writeClosingLine(std::FILE* out, bool betaSyntax, const char* braceText,
+                      const char* endKeywordText) {
+  std::fputs(betaSyntax ? endKeywordText : braceText, out);
+}
+
+// The two planes that keep the slice between the end heights: the plain one at
+// the higher end first, the inverse one at the lower end second. Nothing when
+// the heights are equal.
+void writePlanes(std::FILE* out, bool betaSyntax, const ConeGeometry& geometry) {
+  if (geometry.endHeight1 > geometry.endHeight2) {
+    if (betaSyntax) {
+      std::fprintf(out, "         plane <0.0 1.0 0.0>  %10.15lf end_plane\n", geometry.endHeight1);
+      std::fprintf(out, "         plane <0.0 1.0 0.0> %10.15lf inverse end_plane\n",
+                   geometry.endHeight2);
+    } else {
+      std::fprintf(out, "         plane { <0.0 1.0 0.0>  %10.15lf }\n", geometry.endHeight1);
+      std::fprintf(out, "         plane { <0.0 1.0 0.0> %10.15lf inverse }\n", geometry.endHeight2);
+    }
+  } else if (geometry.endHeight2 > geometry.endHeight1) {
+    if (betaSyntax) {
+      std::fprintf(out, "         plane <0.0 1.0 0.0> %10.15lf end_plane\n", geometry.endHeight2);
+      std::fprintf(out, "         plane <0.0 1.0 0.0> %10.15lf inverse end_plane\n",
+                   geometry.endHeight1);
+    } else {
+      std::fprintf(out, "         plane { <0.0 1.0 0.0> %10.15lf }\n", geometry.endHeight2);
+      std::fprintf(out, "         plane { <0.0 1.0 0.0> %10.15lf inverse }\n", geometry.endHeight1);
+    }
+  }
+}
+
+// Moves the lower end to height 0. Nothing when the heights are equal.
+void writeTranslation(std::FILE* out, const ConeGeometry& geometry) {
+  double lowerHeight = 0;
+  if (geometry.endHeight1 > geometry.endHeight2) {
+    lowerHeight = geometry.endHeight2;
+  } else if (geometry.endHeight2 > geometry.endHeight1) {
+    lowerHeight = geometry.endHeight1;
+  } else {
+    return;
+  }
+  std::fprintf(out, "      translate <0.0 %10.15lf 0.0>\n",
+               static_cast<double>(static_cast<long double>(lowerHeight) * -1.0L));
+}
+
+// The bounding sphere, centred on the axis halfway up the translated object.
+void writeBounds(std::FILE* out, bool betaSyntax, const ConeGeometry& geometry) {
+  writeKeywordLine(out, betaSyntax, "      bounded_by");
+  writeKeywordLine(out, betaSyntax, "         sphere");
+  std::fprintf(out, "            <0 %10.15lf 0> %10.15lf\n",
+               static_cast<double>(static_cast<long double>(geometry.coneLength) / 2),
+               geometry.boundRadius);
+  writeClosingLine(out, betaSyntax, "         }\n", "         end_sphere\n");
+  writeClosingLine(out, betaSyntax, "      }\n", "      end_bound\n");
+}
+
+}  // namespace
+
+void writeKeywordLine(std::FILE* out, bool betaSyntax, const char* text) {
+  std::fputs(text, out);
+  if (!betaSyntax) std::fputs(" {", out);
+  std::fputs("\n", out);
+}
+
+void writeDeclaration(std::FILE* out, const ConeRequest& request, const ConeGeometry& geometry,
+                      int statWidth) {
+  const bool beta = request.betaSyntax;
+  const bool clipped = request.useClippedBy;
+  const char* nestingIndent = clipped ? "" : "   ";
+
+  // The name is data, never a format.
+  std::fprintf(out, "#declare %s =\n", request.objectName.c_str());
+  writeKeywordLine(out, beta, "   object");
+  if (!request.noStats) writeStatsComments(out, request, geometry, statWidth);
+  if (!clipped) writeKeywordLine(out, beta, "      intersection");
+
+  std::fputs(nestingIndent, out);
+  writeKeywordLine(out, beta, "      quadric");
+  writeQuadricBody(out, clipped, geometry.inverseASquared, geometry.inverseBSquared);
+  std::fputs(nestingIndent, out);
+  writeClosingLine(out, beta, "      }\n", "      end_quadric\n");
+
+  if (clipped) writeKeywordLine(out, beta, "      clipped_by");
+  writePlanes(out, beta, geometry);
+  if (clipped) {
+    writeClosingLine(out, beta, "      }\n", "      end_clip\n");
+  } else {
+    writeClosingLine(out, beta, "      }\n", "      end_intersection\n");
+  }
+
+  writeTranslation(out, geometry);
+  if (!request.noBounds) writeBounds(out, beta, geometry);
+  writeClosingLine(out, beta, "   }\n", "   end_object\n");
+}
