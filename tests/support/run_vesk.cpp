@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -61,6 +62,10 @@ VeskRun runVeskExecutable(const std::vector<std::string>& arguments, const std::
   run.console = readWholeFile(consolePath).value_or("");
   fs::remove(consolePath);
   run.file = readWholeFile((directory / fileName).string());
+  for (const fs::directory_entry& entry : fs::directory_iterator(directory)) {
+    run.leftFiles.push_back(entry.path().filename().string());
+  }
+  std::sort(run.leftFiles.begin(), run.leftFiles.end());
   fs::remove_all(directory);
   return run;
 }

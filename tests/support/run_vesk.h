@@ -11,6 +11,7 @@ struct VeskRun {
   std::string console;              // everything vesk wrote to standard output
   int status = -1;                  // exit status; -1 when it did not exit normally
   std::optional<std::string> file;  // the output file's bytes, or nothing when it does not exist
+  std::vector<std::string> leftFiles;  // names of all files in the directory after the run, sorted
 };
 
 // Runs vesk with `arguments` (without the tool's own name) in a new empty

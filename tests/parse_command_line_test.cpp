@@ -1,0 +1,166 @@
+// Switch recognition: the forms a switch may take, the lone-prefix joining,
+// and the arguments that are refused, with the exact text the message shows.
+#include "app/parse_command_line.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/parse_request.h"
+
+namespace {
+
+using Arguments = std::vector<std::string>;
+
+TEST(MatchSwitch, LooksAtOnePrefixAndTwoCharacters) {
+  const struct {
+    const char* pattern;
+    const char* text;
+    bool expected;
+  } cases[] = {
+      {"pb", "pb", true},    {"pb", "/PB", true},   {"pb", "-pB", true},
+      {"pb", "/PBX", true},  {"pb", "pb123", true}, {"pb", "//pb", false},
+      {"pb", "--pb", false}, {"pb", "p", false},    {"pb", "/p", false},
+      {"pb", "", false},     {"pb", "/", false},    {"ns", "NSfoo", true},
+      {"nb", "-nbA", true},  {"c!", "c", true},     {"c!", "/C", true},
+      {"c!", "-c", true},    {"c!", "/Cx", false},  {"c!", "//c", false},
+      {"c!", "/", false},    {"c!", "", false},     {"t!", "T", true},
+      {"t!", "/t30", false},
+      // '!' stands for "the letter alone", never for a character of the text.
+      {"c!", "/C!", false},  {"t!", "t!", false},
+  };
+  for (const auto& row : cases) {
+    EXPECT_EQ(matchSwitch(row.pattern, row.text), row.expected)
+        << row.pattern << " against \"" << row.text << "\"";
+  }
+}
+
+// A command line that passes every check, for rows that test one switch.
+Arguments withRequired(Arguments arguments) {
+  arguments.insert(arguments.end(), {"/R5", "/R6", "/O/dev/null"});
+  return arguments;
+}
+
+TEST(ParseCommandLine, RecognisesEveryFormOfThePlainSwitches) {
+  // Flags as letters: P = /PB, S = /NS, B = /NB, C = /C.
+  const struct {
+    Arguments arguments;
+    std::string flags;
+  } cases[] = {
+      {{"/pb"}, "P"},
+      {{"-Pb"}, "P"},
+      {{"PB"}, "P"},
+      {{"pB"}, "P"},
+      {{"/PBX"}, "P"},
+      {{"/NSfoo"}, "S"},
+      {{"nsX"}, "S"},
+      {{"-nbA"}, "B"},
+      {{"/C"}, "C"},
+      {{"-c"}, "C"},
+      {{"C"}, "C"},
+      {{"c"}, "C"},
+      {{"/", "pb"}, "P"},
+      {{"-", "NB"}, "B"},
+      {{"/", "c"}, "C"},
+      {{"/", "NSX"}, "S"},          // the /NS pattern meets the joined text
+      {{"/", "/", "ns"}, "S"},      // the second prefix is joined by the /NS test
+      {{"/Nsphere"}, "S"},          // plain switches are tested before /N
+      {{"/PB", "/NS", "/NB", "/C"}, "PSBC"},
+  };
+  for (const auto& row : cases) {
+    const ParsedRequest parsed = parseRequest(withRequired(row.arguments));
+    const std::string where = testing::PrintToString(row.arguments);
+    ASSERT_EQ(parsed.message, "") << where;
+    EXPECT_EQ(parsed.request.betaSyntax, row.flags.find('P') != std::string::npos) << where;
+    EXPECT_EQ(parsed.request.noStats, row.flags.find('S') != std::string::npos) << where;
+    EXPECT_EQ(parsed.request.noBounds, row.flags.find('B') != std::string::npos) << where;
+    EXPECT_EQ(parsed.request.useClippedBy, row.flags.find('C') != std::string::npos) << where;
+    EXPECT_EQ(parsed.request.objectName, "hypercone") << where;
+  }
+}
+
+TEST(ParseCommandLine, RecognisesEveryFormOfTheValueSwitches) {
+  const struct {
+    Arguments arguments;
+    double radius1;
+    double radius2;
+    double wantedLength;  // 0 when no /L
+  } cases[] = {
+      {{"/R5", "/R6", "/O/dev/null"}, 5, 6, 0},
+      {{"r5", "-R", "6", "o/dev/null"}, 5, 6, 0},       // no prefix: R5 and out.pov alike
+      {{"/", "R5", "/", "R", "6", "-", "o", "/dev/null"}, 5, 6, 0},
+      {{"/R", "-5", "/r", "6", "/O", "/dev/null"}, -5, 6, 0},
+      {{"/R5", "/R6", "/O/dev/null", "/", "L", "7"}, 5, 6, 7},
+      {{"/R5", "/R6", "/O/dev/null", "/L.5"}, 5, 6, 0.5},
+      {{"/R5", "/R6", "/O/dev/null", "-l", "7"}, 5, 6, 7},
+  };
+  for (const auto& row : cases) {
+    const ParsedRequest parsed = parseRequest(row.arguments);
+    const std::string where = testing::PrintToString(row.arguments);
+    ASSERT_EQ(parsed.message, "") << where;
+    EXPECT_EQ(parsed.request.radius1, row.radius1) << where;
+    EXPECT_EQ(parsed.request.radius2, row.radius2) << where;
+    EXPECT_EQ(parsed.request.outputFile.name, "/dev/null") << where;
+    EXPECT_EQ(parsed.request.wantedLength, row.wantedLength) << where;
+  }
+}
+
+TEST(ParseCommandLine, SeparateThetaAndNameForms) {
+  ParsedRequest parsed = parseRequest(withRequired({"-t", "30", "/N", "a sphere"}));
+  ASSERT_EQ(parsed.message, "");
+  EXPECT_EQ(parsed.request.wantedTheta, 30);
+  EXPECT_EQ(parsed.request.objectName, "a sphere");
+
+  parsed = parseRequest(withRequired({"T45", "nsphere"}));  // nsphere is /NS
+  ASSERT_EQ(parsed.message, "");
+  EXPECT_EQ(parsed.request.wantedTheta, 45);
+  EXPECT_TRUE(parsed.request.noStats);
+  EXPECT_EQ(parsed.request.objectName, "hypercone");
+}
+
+TEST(ParseCommandLine, HandlesArgumentsOfAnyLength) {
+  const std::string name(500, 'q');
+  const std::string radius = "/R" + std::string(300, '0') + "5";
+  const ParsedRequest parsed = parseRequest({radius, "/R6", "/O/dev/null", "/N" + name});
+  ASSERT_EQ(parsed.message, "");
+  EXPECT_EQ(parsed.request.radius1, 5);
+  EXPECT_EQ(parsed.request.objectName, name);
+
+  const std::string unknown = "/X" + std::string(300, 'y');
+  EXPECT_EQ(parseRequest({unknown}).message, "ERROR: invalid parameter: " + unknown + "\n");
+}
+
+TEST(ParseCommandLine, RefusesUnknownAndRepeatedSwitches) {
+  const struct {
+    Arguments arguments;
+    const char* message;
+  } cases[] = {
+      {{"/P"}, "ERROR: invalid parameter: /P\n"},
+      {{"/X"}, "ERROR: invalid parameter: /X\n"},
+      {{"5"}, "ERROR: invalid parameter: 5\n"},
+      {{""}, "ERROR: invalid parameter: \n"},
+      {{"//R5"}, "ERROR: invalid parameter: //R5\n"},
+      {{"--R5"}, "ERROR: invalid parameter: --R5\n"},
+      {{"/Cx"}, "ERROR: invalid parameter: /Cx\n"},
+      {{"/C!"}, "ERROR: invalid parameter: /C!\n"},
+      {{"/"}, "ERROR: invalid parameter: \n"},
+      {{"/R5", "-"}, "ERROR: invalid parameter: \n"},
+      {{"/", "PBX"}, "ERROR: invalid parameter: PBX\n"},
+      {{"/", "/", "pb"}, "ERROR: invalid parameter: pb\n"},
+      {{"/", "/"}, "ERROR: invalid parameter: \n"},
+      {{"/PB", "-pb"}, "ERROR: extraneous PB flag: -pb\n"},
+      {{"pb", "/", "PB"}, "ERROR: extraneous PB flag: PB\n"},
+      {{"/NS", "nsx"}, "ERROR: extraneous NS flag: nsx\n"},
+      {{"/NB", "-Nb"}, "ERROR: extraneous NB flag: -Nb\n"},
+      {{"/C", "c"}, "ERROR: extraneous clipped_by flag: c\n"},
+      {{"/PB", "/X", "/PB"}, "ERROR: invalid parameter: /X\n"},  // the first fault decides
+  };
+  for (const auto& row : cases) {
+    const ParsedRequest parsed = parseRequest(row.arguments);
+    EXPECT_EQ(parsed.message, row.message) << testing::PrintToString(row.arguments);
+    EXPECT_TRUE(parsed.showUsage) << testing::PrintToString(row.arguments);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,82 @@
+// The run as a user meets it: the real executable in a fresh directory, its
+// console bytes, its exit status and the files it leaves behind.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "app/run.h"
+#include "app/usage.h"
+#include "support/run_vesk.h"
+
+namespace {
+
+using Arguments = std::vector<std::string>;
+
+std::string bannerAndUsage() {
+  char* buffer = nullptr;
+  std::size_t size = 0;
+  std::FILE* memory = open_memstream(&buffer, &size);
+  printBanner(memory);
+  printUsage(memory);
+  std::fclose(memory);
+  std::string text(buffer, size);
+  std::free(buffer);
+  return text;
+}
+
+TEST(Run, EmptyCommandLineShowsTheUsageAndEndsWithOne) {
+  const VeskRun run = runVeskExecutable({});
+  EXPECT_EQ(run.console, bannerAndUsage());
+  EXPECT_EQ(run.status, 1);
+  EXPECT_TRUE(run.leftFiles.empty());
+}
+
+TEST(Run, CommandLineFaultsShowUsageAndMessageAndEndWithTwo) {
+  const struct {
+    Arguments arguments;
+    const char* message;
+  } cases[] = {
+      {{"/X"}, "ERROR: invalid parameter: /X\n"},
+      {{"/Oout.pov"}, "ERROR: insufficient number of radius values\n"},
+      {{"out.pov"}, "ERROR: insufficient number of radius values\n"},  // /O with ut.pov
+      {{"/R2", "/R3", "/Ocone.inc", "/L0"},
+       "ERROR: hypercone length value must be greater than zero\n"},
+      {{"/R2", "/R3", "/Ocone.inc", "/Ocone2.inc"},
+       "ERROR: extraneous output filename: cone2.inc\n"},
+      {{"/R2", "/R3", "/Omissing/cone.inc"}, "Error opening output file: missing/cone.inc\n"},
+      {{"/R2", "/R3", "/Ocone.inc", "/T4x"}, "ERROR: invalid value: 4x\n"},
+      {{"/R2", "/R3", "/Ocone.inc", "/A1" + std::string(60, '0')},
+       "ERROR: [A] value out of range: 1000000000000000000000000000000000000000000000000000000000000\n"},
+      {{"/R2", "/R2", "/Ocone.inc"}, "ERROR: the radius of the 1st end may not be equal to the 2nd\n"},
+      {{"/R2", "/R3", "/Ocone.inc", "/"}, "ERROR: invalid parameter: \n"},
+  };
+  for (const auto& row : cases) {
+    const std::string where = testing::PrintToString(row.arguments);
+    const VeskRun run = runVeskExecutable(row.arguments);
+    EXPECT_EQ(run.console, bannerAndUsage() + row.message) << where;
+    EXPECT_EQ(run.status, 2) << where;
+    EXPECT_TRUE(run.leftFiles.empty()) << where;  // a file the run created is gone again
+  }
+}
+
+TEST(Run, FailedRunLeavesAnExistingFileAsItWas) {
+  const std::string old = "#declare keep = sphere { 0, 1 }\n";
+  const Arguments lines[] = {
+      {"/R2", "/R3", "/Ocone.inc", "/L0"},
+      {"/Ocone.inc"},
+      {"/R2", "/R3", "/Ocone.inc", "/Ocone2.inc"},  // the second file is never opened
+      {"/R2", "/R3", "/Oother.inc", "/Ocone.inc"},
+  };
+  for (const Arguments& arguments : lines) {
+    const VeskRun run = runVeskExecutable(arguments, "cone.inc", old);
+    EXPECT_EQ(run.status, 2) << testing::PrintToString(arguments);
+    EXPECT_EQ(run.file, old) << testing::PrintToString(arguments);
+    EXPECT_EQ(run.leftFiles, std::vector<std::string>{"cone.inc"})
+        << testing::PrintToString(arguments);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,53 @@
+// The fixed console texts, byte for byte.
+#include "app/usage.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+// Everything one print function writes.
+std::string printed(void (*print)(std::FILE*)) {
+  char* buffer = nullptr;
+  std::size_t size = 0;
+  std::FILE* memory = open_memstream(&buffer, &size);
+  print(memory);
+  std::fclose(memory);
+  std::string text(buffer, size);
+  std::free(buffer);
+  return text;
+}
+
+TEST(Usage, PrintsTheUsageTextExactly) {
+  const std::string expected =
+      "Creates a Persistance of Vision declaration for a cone using a sliced\n"
+      "hyperboloid of one sheet.\n\n"
+      "Syntax:\n"
+      "Vesk /R# /R# /Ofilename [options] \n"
+      "   /R#          = radius of 1st end of cone <absolute value greater than a>\n"
+      "   /R#          = radius of 2nd end of cone <absolute value greater than a>\n"
+      "   /Ofilename   = name of output file to write data to\n\n"
+      "   Options:\n"
+      "   /Nobjectname = assign object name\n"
+      "   /C           = use CLIPPED_BY instead of intersections\n"
+      "   /PB          = write output in PoV beta 0.5 syntax\n"
+      "   /A#          = default = 1  \n"
+      "   /B#          = default = B=A=1  \n"
+      "   /NS          = don't write stats to output file\n"
+      "   /NB          = don't write bounding data\n"
+      "   /L#          = length of cone <must be greater than 0>\n"
+      "   /T#          = desired angle of tangent at first end of cone\n"
+      "                  Note: /L and /T will override the /B parameter\n";
+  EXPECT_EQ(printed(printUsage), expected);
+}
+
+TEST(Usage, PrintsBannerFarewellAndClearingLine) {
+  EXPECT_EQ(printed(printBanner), "VESK: HyperCone of One Sheet\n");
+  EXPECT_EQ(printed(printFarewell), "Thank you for using Vesk!\n");
+  EXPECT_EQ(printed(printClearingLine), "\r" + std::string(65, ' ') + "\r");
+}
+
+}  // namespace
