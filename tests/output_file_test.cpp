@@ -58,6 +58,11 @@ TEST_F(OutputFileTest, ExistingFileKeepsItsBytesUntilCommit) {
   ASSERT_TRUE(openOutputFile(file, path("old.inc")));
   EXPECT_TRUE(commitOutputFile(file, "new\n"));
   EXPECT_EQ(readWholeFile(path("old.inc")), "new\n");
+
+  const std::string longer = "a text longer than the one before\n";
+  ASSERT_TRUE(openOutputFile(file, path("old.inc")));
+  EXPECT_TRUE(commitOutputFile(file, longer));
+  EXPECT_EQ(readWholeFile(path("old.inc")), longer);
 }
 
 TEST_F(OutputFileTest, CommitWritesLargeTextsWhole) {
@@ -80,25 +85,46 @@ TEST_F(OutputFileTest, RefusesWhatCannotBeOpenedForWriting) {
   EXPECT_FALSE(fs::exists(path("missing")));
 }
 
-TEST_F(OutputFileTest, FailedCommitRemovesTheFileItCreated) {
-  // A file size limit makes the write stop part of the way through.
-  rlimit saved{};
-  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-  const auto savedHandler = std::signal(SIGXFSZ, SIG_IGN);
-  rlimit limited = saved;
-  limited.rlim_cur = 4096;
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
+// Lowers the largest file size this process may write, so that a write stops
+// part of the way through.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    getrlimit(RLIMIT_FSIZE, &saved_);
+    previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit lowered = saved_;
+    lowered.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &lowered);
+  }
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &saved_);
+    std::signal(SIGXFSZ, previousHandler_);
+  }
 
-  OutputFile file;
-  const bool opened = openOutputFile(file, path("cut.inc"));
-  const bool committed = opened && commitOutputFile(file, std::string(10000, 'x'));
+ private:
+  rlimit saved_{};
+  void (*previousHandler_)(int) = nullptr;
+};
 
-  setrlimit(RLIMIT_FSIZE, &saved);
-  std::signal(SIGXFSZ, savedHandler);
-  ASSERT_TRUE(opened);
-  EXPECT_FALSE(committed);
-  EXPECT_EQ(file.descriptor, -1);
+TEST_F(OutputFileTest, FailedCommitLosesNoFile) {
+  const std::string old = "old content\n";
+  write("old.inc", old);
+  OutputFile created;
+  OutputFile existing;
+  bool committedCreated = true;
+  bool committedExisting = true;
+  {
+    const FileSizeLimit limit(4096);
+    ASSERT_TRUE(openOutputFile(created, path("cut.inc")));
+    committedCreated = commitOutputFile(created, std::string(10000, 'x'));
+    ASSERT_TRUE(openOutputFile(existing, path("old.inc")));
+    committedExisting = commitOutputFile(existing, std::string(10000, 'x'));
+  }
+  EXPECT_FALSE(committedCreated);
+  EXPECT_EQ(created.descriptor, -1);
   EXPECT_FALSE(fs::exists(path("cut.inc")));
+  EXPECT_FALSE(committedExisting);
+  EXPECT_EQ(readWholeFile(path("old.inc")), old);
 }
 
 TEST_F(OutputFileTest, DevicesAreWrittenWithoutEmptying) {

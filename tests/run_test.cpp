@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "app/run.h"
 #include "app/usage.h"
 #include "support/run_vesk.h"
 
@@ -77,6 +76,26 @@ TEST(Run, FailedRunLeavesAnExistingFileAsItWas) {
     EXPECT_EQ(run.leftFiles, std::vector<std::string>{"cone.inc"})
         << testing::PrintToString(arguments);
   }
+}
+
+TEST(Run, CompletedRunReplacesTheFileAndEndsWithZero) {
+  const std::string name(500, 'q');
+  const VeskRun run = runVeskExecutable({"/R2", "/R3", "/Ocone.inc", "/N" + name}, "cone.inc",
+                                        std::string(100000, '#') + "\n");
+  EXPECT_EQ(run.status, 0);
+  ASSERT_TRUE(run.file.has_value());
+  EXPECT_EQ(run.file->rfind("#declare " + name + " =\n", 0), 0u) << run.file->substr(0, 600);
+  EXPECT_EQ(run.file->find("##"), std::string::npos);  // nothing of the old content is left
+  const std::string farewell = "Thank you for using Vesk!\n";
+  ASSERT_GE(run.console.size(), farewell.size());
+  EXPECT_EQ(run.console.substr(run.console.size() - farewell.size()), farewell);
+}
+
+TEST(Run, WriteFailureIsReportedWithoutTheUsageText) {
+  const VeskRun run = runVeskExecutable({"/R2", "/R3", "/O/dev/full"});
+  EXPECT_EQ(run.console, "VESK: HyperCone of One Sheet\n\r" + std::string(65, ' ') +
+                             "\rError writing output file: /dev/full\n");
+  EXPECT_EQ(run.status, 2);
 }
 
 }  // namespace

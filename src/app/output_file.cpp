@@ -1,11 +1,12 @@
 // The output file: opened without touching its content when /O is read, and
-// emptied and written only when the whole declaration is ready.
+// given its new content only when the whole declaration is ready.
 #include "app/output_file.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstddef>
 
@@ -16,7 +17,23 @@ void closeOutputFile(OutputFile& file) {
   file.descriptor = -1;
 }
 
-// Writes all of `text`, going on after partial writes and interruptions.
+// Writes text[from, to) at the same offsets of the file, going on after
+// partial writes and interruptions.
+bool writeRange(int descriptor, const std::string& text, std::size_t from, std::size_t to) {
+  while (from < to) {
+    const ssize_t written =
+        pwrite(descriptor, text.data() + from, to - from, static_cast<off_t>(from));
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    if (written == 0) return false;
+    from += static_cast<std::size_t>(written);
+  }
+  return true;
+}
+
+// Writes all of `text` to a stream that has no content to replace.
 bool writeAll(int descriptor, const std::string& text) {
   std::size_t done = 0;
   while (done < text.size()) {
@@ -29,6 +46,20 @@ bool writeAll(int descriptor, const std::string& text) {
     done += static_cast<std::size_t>(written);
   }
   return true;
+}
+
+// Makes `text` the whole content of a regular file of `oldSize` bytes. The
+// part beyond the old end is written first: when the disk is full or the file
+// may not grow, the file is cut back to its old size and keeps its old bytes.
+// Only then are the old bytes overwritten, which needs no more room.
+bool replaceContent(int descriptor, const std::string& text, std::size_t oldSize) {
+  if (text.size() > oldSize && !writeRange(descriptor, text, oldSize, text.size())) {
+    // The old bytes themselves were never touched; cut off the new ones.
+    [[maybe_unused]] const int cut = ftruncate(descriptor, static_cast<off_t>(oldSize));
+    return false;
+  }
+  if (!writeRange(descriptor, text, 0, std::min(text.size(), oldSize))) return false;
+  return text.size() >= oldSize || ftruncate(descriptor, static_cast<off_t>(text.size())) == 0;
 }
 
 }  // namespace
@@ -58,8 +89,11 @@ bool commitOutputFile(OutputFile& file, const std::string& text) {
   bool written = fstat(file.descriptor, &status) == 0;
   // Only a regular file has content to replace; a device or a pipe just
   // receives the text.
-  if (written && S_ISREG(status.st_mode)) written = ftruncate(file.descriptor, 0) == 0;
-  if (written) written = writeAll(file.descriptor, text);
+  if (written) {
+    written = S_ISREG(status.st_mode)
+                  ? replaceContent(file.descriptor, text, static_cast<std::size_t>(status.st_size))
+                  : writeAll(file.descriptor, text);
+  }
   const bool closed = close(file.descriptor) == 0;
   file.descriptor = -1;
   if (written && closed) return true;
