@@ -1,0 +1,138 @@
+// End-to-end cases: each directory under tests/golden/ holds one run of the
+// real executable, in a fresh directory:
+//   args      the arguments, one per line
+//   console   the console bytes expected
+//   status    the exit status expected
+//   cone.inc  the file expected under that name; no such file means the run
+//             must leave none
+// With VESK_UPDATE_GOLDEN=1 the expectations are rewritten from the tool's
+// own run instead of compared; every rewritten file is then to be checked by
+// hand before it is committed.
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <cctype>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "support/run_vesk.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kOutputName = "cone.inc";
+
+std::vector<std::string> caseNames() {
+  std::vector<std::string> names;
+  for (const fs::directory_entry& entry : fs::directory_iterator(VESK_GOLDEN_DIR)) {
+    if (entry.is_directory()) names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+std::vector<std::string> readArguments(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::vector<std::string> arguments;
+  for (std::string line; std::getline(in, line);) arguments.push_back(line);
+  return arguments;
+}
+
+void writeWholeFile(const fs::path& path, const std::string& bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out << bytes;
+}
+
+bool updating() {
+  const char* update = std::getenv("VESK_UPDATE_GOLDEN");
+  return update != nullptr && std::string(update) == "1";
+}
+
+class GoldenTest : public testing::TestWithParam<std::string> {};
+
+TEST_P(GoldenTest, MatchesTheRecordedRun) {
+  const fs::path directory = fs::path(VESK_GOLDEN_DIR) / GetParam();
+  const fs::path expectedFile = directory / kOutputName;
+  const VeskRun run = runVeskExecutable(readArguments(directory / "args"), kOutputName);
+
+  if (updating()) {
+    writeWholeFile(directory / "console", run.console);
+    writeWholeFile(directory / "status", std::to_string(run.status) + "\n");
+    if (run.file) {
+      writeWholeFile(expectedFile, *run.file);
+    } else {
+      fs::remove(expectedFile);
+    }
+    GTEST_SKIP() << "rewritten: " << directory;
+  }
+
+  const std::optional<std::string> status = readWholeFile(directory / "status");
+  ASSERT_TRUE(status.has_value()) << directory;
+  EXPECT_EQ(std::to_string(run.status) + "\n", *status);
+  EXPECT_EQ(run.console, readWholeFile(directory / "console").value_or("<missing>"));
+  EXPECT_EQ(run.file, readWholeFile(expectedFile));
+}
+
+INSTANTIATE_TEST_SUITE_P(Golden, GoldenTest, testing::ValuesIn(caseNames()),
+                         [](const testing::TestParamInfo<std::string>& caseInfo) {
+                           std::string name = caseInfo.param;
+                           for (char& c : name) {
+                             if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                           }
+                           return name;
+                         });
+
+// A write that fails must not be taken for success.
+TEST(OutputWriteFailureTest, FullDeviceIsAnError) {
+  const VeskRun run = runVeskExecutable({"/R3", "/R4", "/A2", "/B1", "/O/dev/full"}, kOutputName);
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.console,
+            "VESK: HyperCone of One Sheet\n"
+            "\r                                                                 \r"
+            "Error writing output file: /dev/full\n");
+  EXPECT_FALSE(run.file.has_value());
+}
+
+// Lowers the largest file size the run may write, so that writing the
+// declaration fails part way; the console file stays well below the limit.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    getrlimit(RLIMIT_FSIZE, &saved_);
+    previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit lowered = saved_;
+    lowered.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &lowered);
+  }
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &saved_);
+    std::signal(SIGXFSZ, previousHandler_);
+  }
+
+ private:
+  rlimit saved_{};
+  void (*previousHandler_)(int) = nullptr;
+};
+
+TEST(OutputWriteFailureTest, PartlyWrittenNewFileIsRemoved) {
+  VeskRun run;
+  {
+    const FileSizeLimit limit(512);
+    run = runVeskExecutable({"/R3", "/R4", "/A2", "/B1", "/Ocone.inc"}, kOutputName);
+  }
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.console,
+            "VESK: HyperCone of One Sheet\n"
+            "\r                                                                 \r"
+            "Error writing output file: cone.inc\n");
+  EXPECT_FALSE(run.file.has_value());
+}
+
+}  // namespace
