@@ -144,6 +144,7 @@ TEST(ParseCommandLine, RefusesUnknownAndRepeatedSwitches) {
       {{"--R5"}, "ERROR: invalid parameter: --R5\n"},
       {{"/Cx"}, "ERROR: invalid parameter: /Cx\n"},
       {{"/C!"}, "ERROR: invalid parameter: /C!\n"},
+      {{"/T!", "30"}, "ERROR: invalid value: !\n"},  // attached, not the separate /T
       {{"/"}, "ERROR: invalid parameter: \n"},
       {{"/R5", "-"}, "ERROR: invalid parameter: \n"},
       {{"/", "PBX"}, "ERROR: invalid parameter: PBX\n"},
