@@ -36,7 +36,7 @@ TEST(Run, EmptyCommandLineShowsTheUsageAndEndsWithOne) {
 TEST(Run, CommandLineFaultsShowUsageAndMessageAndEndWithTwo) {
   const struct {
     Arguments arguments;
-    const char* message;
+    std::string message;
   } cases[] = {
       {{"/X"}, "ERROR: invalid parameter: /X\n"},
       {{"/Oout.pov"}, "ERROR: insufficient number of radius values\n"},
@@ -48,8 +48,9 @@ TEST(Run, CommandLineFaultsShowUsageAndMessageAndEndWithTwo) {
       {{"/R2", "/R3", "/Omissing/cone.inc"}, "Error opening output file: missing/cone.inc\n"},
       {{"/R2", "/R3", "/Ocone.inc", "/T4x"}, "ERROR: invalid value: 4x\n"},
       {{"/R2", "/R3", "/Ocone.inc", "/A1" + std::string(60, '0')},
-       "ERROR: [A] value out of range: 1000000000000000000000000000000000000000000000000000000000000\n"},
-      {{"/R2", "/R2", "/Ocone.inc"}, "ERROR: the radius of the 1st end may not be equal to the 2nd\n"},
+       "ERROR: [A] value out of range: 1" + std::string(60, '0') + "\n"},
+      {{"/R2", "/R2", "/Ocone.inc"},
+       "ERROR: the radius of the 1st end may not be equal to the 2nd\n"},
       {{"/R2", "/R3", "/Ocone.inc", "/"}, "ERROR: invalid parameter: \n"},
   };
   for (const auto& row : cases) {

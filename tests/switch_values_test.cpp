@@ -15,7 +15,9 @@ namespace {
 using Arguments = std::vector<std::string>;
 
 // The value 1e`zeros` as a plain decimal text.
-std::string oneAndZeros(int zeros) { return "1" + std::string(static_cast<std::size_t>(zeros), '0'); }
+std::string oneAndZeros(int zeros) {
+  return "1" + std::string(static_cast<std::size_t>(zeros), '0');
+}
 // The value 1e-`exponent` as a plain decimal text.
 std::string tenToMinus(int exponent) {
   return "0." + std::string(static_cast<std::size_t>(exponent - 1), '0') + "1";

@@ -213,7 +213,8 @@ void finishRequest(ConeRequest& request) {
   if (request.radius1 == request.aValue || request.radius2 == request.aValue) {
     reportError("%s radius value cannot equal [A] value\n", errorPrefix);
   }
-  if (insideWaist(request.radius1, request.aValue) || insideWaist(request.radius2, request.aValue)) {
+  if (insideWaist(request.radius1, request.aValue) ||
+      insideWaist(request.radius2, request.aValue)) {
     reportError("%s radius value must be greater than [A] value or less than [-A] value\n",
                 errorPrefix);
   }
