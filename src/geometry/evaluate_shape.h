@@ -20,3 +20,9 @@ double degreesPerRadian();
 // `request`; without /L it also copies coneLength into request.wantedLength.
 // REQUIRES: aValue > 0, |radius1| > aValue, |radius2| > aValue, bValue != 0.
 void evaluateShape(ConeRequest& request, ConeGeometry& geometry);
+
+// The tangent angle, in degrees, of an end whose tangent meets the axis at
+// `axisIntercept` and the waist plane at `waistIntercept` > 0: the absolute
+// value of atan2 times degreesPerRadian, exactly as evaluateShape computes
+// tangentAngle1, tangentAngle2 and (from B and A) asymptoteAngle.
+double tangentAngleDegrees(double axisIntercept, double waistIntercept);

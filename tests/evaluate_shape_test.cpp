@@ -1,0 +1,110 @@
+// evaluateShape: every measure of the shape for known radii, A and B, to the
+// 12 decimals the cases are known to, and the degrees factor to the bit.
+#include "geometry/evaluate_shape.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr double kTwelveDecimals = 5e-13;
+
+struct ShapeCase {
+  const char* name;
+  double radius1, radius2, aValue, bValue;
+  double endHeight1, endHeight2, coneLength;
+  double tangentAngle1, tangentAngle2, asymptoteAngle;
+  double fociDistance, inverseBSquared, boundRadius;
+};
+
+const ShapeCase kShapes[] = {
+    {"one side of the waist", 2, 3, 1, 1, 1.732050807569, 2.828427124746, 1.096376317177,
+     49.106605350869, 46.686143341717, 45, 1.414213562373, 1, 3.066025155999},
+    {"across the waist", 2, -3, 1, 1, 1.732050807569, -2.828427124746, 4.560477932315,
+     49.106605350869, 46.686143341717, 45, 1.414213562373, 1, 3.781466612676},
+    {"both below, B = 2", -2, -3, 1, 2, -3.464101615138, -5.656854249492, 2.192752634355,
+     66.586775553629, 64.760598179321, 63.434948822922, 2.236067977500, 0.25, 3.209679271963},
+    {"equal squares", 3, -3, 1, 1, 2.828427124746, -2.828427124746, 5.656854249492,
+     46.686143341717, 46.686143341717, 45, 1.414213562373, 1, 4.135214625627},
+    {"negative B as its magnitude", 2, 3, 1, -1, 1.732050807569, 2.828427124746, 1.096376317177,
+     49.106605350869, 46.686143341717, 45, 1.414213562373, 1, 3.066025155999},
+};
+
+TEST(EvaluateShapeTest, KnownShapes) {
+  for (const ShapeCase& c : kShapes) {
+    ConeRequest request;
+    request.radius1 = c.radius1;
+    request.radius2 = c.radius2;
+    request.aValue = c.aValue;
+    request.bValue = c.bValue;
+    ConeGeometry geometry;
+    evaluateShape(request, geometry);
+    EXPECT_NEAR(geometry.endHeight1, c.endHeight1, kTwelveDecimals) << c.name;
+    EXPECT_NEAR(geometry.endHeight2, c.endHeight2, kTwelveDecimals) << c.name;
+    EXPECT_NEAR(geometry.coneLength, c.coneLength, kTwelveDecimals) << c.name;
+    EXPECT_NEAR(geometry.tangentAngle1, c.tangentAngle1, kTwelveDecimals) << c.name;
+    EXPECT_NEAR(geometry.tangentAngle2, c.tangentAngle2, kTwelveDecimals) << c.name;
+    EXPECT_NEAR(geometry.asymptoteAngle, c.asymptoteAngle, kTwelveDecimals) << c.name;
+    EXPECT_NEAR(geometry.fociDistance, c.fociDistance, kTwelveDecimals) << c.name;
+    EXPECT_EQ(geometry.inverseASquared, 1) << c.name;
+    EXPECT_EQ(geometry.inverseBSquared, c.inverseBSquared) << c.name;
+    EXPECT_NEAR(geometry.boundRadius, c.boundRadius, kTwelveDecimals) << c.name;
+    // Without /L the evaluated length is the one the report shows.
+    EXPECT_EQ(request.wantedLength, geometry.coneLength) << c.name;
+  }
+}
+
+TEST(EvaluateShapeTest, EndsNearAndFarFromTheWaist) {
+  ConeRequest request;
+  request.radius1 = 1.0000001;
+  request.radius2 = 3;
+  ConeGeometry geometry;
+  evaluateShape(request, geometry);
+  EXPECT_NEAR(geometry.endHeight1, 0.000447213607, kTwelveDecimals);
+  EXPECT_NEAR(geometry.tangentAngle1, 89.974376552060, kTwelveDecimals);
+
+  request.radius1 = 1000000;
+  evaluateShape(request, geometry);
+  EXPECT_NEAR(geometry.tangentAngle1, 45.000000000014, kTwelveDecimals);
+  EXPECT_GT(geometry.tangentAngle1, geometry.asymptoteAngle);
+}
+
+TEST(EvaluateShapeTest, GivenLengthIsKept) {
+  ConeRequest request;
+  request.radius1 = 2;
+  request.radius2 = 3;
+  request.lengthGiven = true;
+  request.wantedLength = 10;
+  ConeGeometry geometry;
+  evaluateShape(request, geometry);
+  EXPECT_EQ(request.wantedLength, 10);
+}
+
+// Digits that only the extended intermediates give: each value is the exact
+// double the evaluation must store, and an evaluation rounding every single
+// operation to double stores a neighbour instead (noted in each row).
+TEST(EvaluateShapeTest, ExactDoubles) {
+  EXPECT_EQ(degreesPerRadian(), 57.29577951308232);
+
+  struct ExactCase {
+    const char* name;
+    double bValue;
+    double ConeGeometry::*field;
+    double expected;
+  } const cases[] = {
+      {"tangentAngle1, B = 2 (not ...479)", 2, &ConeGeometry::tangentAngle1, 66.586775553629465},
+      {"tangentAngle1, B = 1.5 (not 59.999999999999993)", 1.5, &ConeGeometry::tangentAngle1, 60},
+      {"boundRadius, B = 3 (not ...372)", 3, &ConeGeometry::boundRadius, 3.4357811797248377},
+      {"coneLength, B = 1", 1, &ConeGeometry::coneLength, 1.0963763171773131},
+  };
+  for (const ExactCase& c : cases) {
+    ConeRequest request;
+    request.radius1 = 2;
+    request.radius2 = 3;
+    request.bValue = c.bValue;
+    ConeGeometry geometry;
+    evaluateShape(request, geometry);
+    EXPECT_EQ(geometry.*c.field, c.expected) << c.name;
+  }
+}
+
+}  // namespace
