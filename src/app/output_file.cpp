@@ -73,8 +73,8 @@ bool openOutputFile(OutputFile& file, const std::string& name) {
     return true;
   }
   if (errno != EEXIST) return false;
-  // An existing file is opened as it is; it is emptied only when the
-  // declaration is written. O_NONBLOCK makes a FIFO without a reader fail at
+  // An existing file is opened as it is; its content is replaced only when
+  // the declaration is written. O_NONBLOCK makes a FIFO without a reader fail at
   // once instead of waiting for one.
   file.descriptor = open(name.c_str(), O_WRONLY | O_CLOEXEC | O_NONBLOCK);
   if (file.descriptor < 0) return false;
