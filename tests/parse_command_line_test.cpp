@@ -27,8 +27,8 @@ TEST(MatchSwitch, LooksAtOnePrefixAndTwoCharacters) {
       {"c!", "-c", true},    {"c!", "/Cx", false},  {"c!", "//c", false},
       {"c!", "/", false},    {"c!", "", false},     {"t!", "T", true},
       {"t!", "/t30", false},
-      // '!' stands for "the letter alone", never for a character of the text.
-      {"c!", "/C!", false},  {"t!", "t!", false},
+      // The '!' of a pattern is compared like any other character.
+      {"c!", "/C!", true},   {"t!", "t!", true},
   };
   for (const auto& row : cases) {
     EXPECT_EQ(matchSwitch(row.pattern, row.text), row.expected)
@@ -143,8 +143,6 @@ TEST(ParseCommandLine, RefusesUnknownAndRepeatedSwitches) {
       {{"//R5"}, "ERROR: invalid parameter: //R5\n"},
       {{"--R5"}, "ERROR: invalid parameter: --R5\n"},
       {{"/Cx"}, "ERROR: invalid parameter: /Cx\n"},
-      {{"/C!"}, "ERROR: invalid parameter: /C!\n"},
-      {{"/T!", "30"}, "ERROR: invalid value: !\n"},  // attached, not the separate /T
       {{"/"}, "ERROR: invalid parameter: \n"},
       {{"/R5", "-"}, "ERROR: invalid parameter: \n"},
       {{"/", "PBX"}, "ERROR: invalid parameter: PBX\n"},

@@ -106,8 +106,8 @@ bool matchSwitch(const char* pattern, const std::string& text) {
   std::size_t position = (!copy.empty() && isPrefix(copy[0])) ? 1 : 0;
   if (position >= copy.size() || copy[position] != pattern[0]) return false;
   ++position;
-  // '!' asks for the letter alone: it never matches a character of the text.
-  if (pattern[1] == '!') return position == copy.size();
+  // '!' lets the letter stand alone; a '!' right after it also matches.
+  if (pattern[1] == '!' && position == copy.size()) return true;
   return position < copy.size() && copy[position] == pattern[1];
 }
 
