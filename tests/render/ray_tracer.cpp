@@ -1,0 +1,151 @@
+// Starts the ray tracer as a child process and reads its PPM output.
+#include "render/ray_tracer.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+std::string readFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+bool isExecutable(const std::string& path) {
+  struct stat status {};
+  return stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode) &&
+         access(path.c_str(), X_OK) == 0;
+}
+
+}  // namespace
+
+std::optional<std::string> findRayTracer() {
+  if (const char* given = std::getenv("VESK_POVRAY"); given != nullptr && *given != '\0') {
+    if (isExecutable(given)) return std::string(given);
+    return std::nullopt;
+  }
+  const char* path = std::getenv("PATH");
+  std::istringstream folders(path != nullptr ? path : "/usr/bin:/bin");
+  for (std::string folder; std::getline(folders, folder, ':');) {
+    if (folder.empty()) continue;
+    const std::string candidate = folder + "/povray";
+    if (isExecutable(candidate)) return candidate;
+  }
+  return std::nullopt;
+}
+
+std::optional<RgbImage> renderScene(const std::string& rayTracer, const std::string& directory,
+                                    const std::string& sceneName, int width, int height,
+                                    std::string& log) {
+  const std::string imageName = sceneName + ".ppm";
+  const std::string logPath = directory + "/" + sceneName + ".log";
+  // An empty ini file of our own: the ray tracer reads the first ini it
+  // finds, starting with $POVINI, so the user's and the system's are skipped.
+  const std::string iniPath = directory + "/render.ini";
+  std::ofstream(iniPath, std::ios::trunc).close();
+
+  // No display (-D), no anti-aliasing (-A) so that every pixel is one ray
+  // through its centre, and user bounds kept (-UR) so that a bounding sphere
+  // that is too small shows.
+  std::vector<std::string> argv{rayTracer,
+                                "+I" + sceneName,
+                                "+O" + imageName,
+                                "+FP",
+                                "+W" + std::to_string(width),
+                                "+H" + std::to_string(height),
+                                "-D",
+                                "-A",
+                                "-UR",
+                                "-V"};
+  // The child's environment: its home is the scene directory, so that no
+  // user configuration is read; no DISPLAY.
+  const char* path = std::getenv("PATH");
+  std::vector<std::string> environment{"HOME=" + directory, "POVINI=" + iniPath,
+                                       std::string("PATH=") + (path != nullptr ? path : "/usr/bin:/bin")};
+
+  std::vector<char*> argvPointers;
+  for (std::string& argument : argv) argvPointers.push_back(argument.data());
+  argvPointers.push_back(nullptr);
+  std::vector<char*> environmentPointers;
+  for (std::string& entry : environment) environmentPointers.push_back(entry.data());
+  environmentPointers.push_back(nullptr);
+
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addchdir_np(&actions, directory.c_str());
+  posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, logPath.c_str(),
+                                   O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+  pid_t child = 0;
+  const int spawned = posix_spawn(&child, argvPointers[0], &actions, nullptr,
+                                  argvPointers.data(), environmentPointers.data());
+  posix_spawn_file_actions_destroy(&actions);
+  if (spawned != 0) {
+    log = "cannot start " + rayTracer;
+    return std::nullopt;
+  }
+  int waitStatus = 0;
+  waitpid(child, &waitStatus, 0);
+  log = readFile(logPath);
+  if (!WIFEXITED(waitStatus) || WEXITSTATUS(waitStatus) != 0) return std::nullopt;
+
+  std::optional<RgbImage> image = parsePpm(readFile(directory + "/" + imageName));
+  if (!image || image->width != width || image->height != height) return std::nullopt;
+  return image;
+}
+
+std::optional<RgbImage> parsePpm(const std::string& bytes) {
+  // Header: "P6", then width, height and maxval, separated by white space,
+  // with '#' comments running to the end of their line; one white space
+  // character ends the header.
+  std::size_t at = 0;
+  auto skipSpaceAndComments = [&] {
+    while (at < bytes.size()) {
+      if (std::isspace(static_cast<unsigned char>(bytes[at]))) {
+        ++at;
+      } else if (bytes[at] == '#') {
+        while (at < bytes.size() && bytes[at] != '\n') ++at;
+      } else {
+        break;
+      }
+    }
+  };
+  auto readNumber = [&]() -> long {
+    skipSpaceAndComments();
+    long value = 0;
+    const std::size_t start = at;
+    while (at < bytes.size() && std::isdigit(static_cast<unsigned char>(bytes[at])) &&
+           value < 1000000) {
+      value = value * 10 + (bytes[at] - '0');
+      ++at;
+    }
+    return at == start ? -1 : value;
+  };
+  if (bytes.compare(0, 2, "P6") != 0) return std::nullopt;
+  at = 2;
+  const long width = readNumber();
+  const long height = readNumber();
+  const long maxValue = readNumber();
+  if (width <= 0 || height <= 0 || maxValue != 255) return std::nullopt;
+  if (at >= bytes.size() || !std::isspace(static_cast<unsigned char>(bytes[at]))) return std::nullopt;
+  ++at;
+  const std::size_t size = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 3;
+  if (bytes.size() - at != size) return std::nullopt;
+
+  RgbImage image;
+  image.width = static_cast<int>(width);
+  image.height = static_cast<int>(height);
+  image.pixels.assign(bytes.begin() + static_cast<std::ptrdiff_t>(at), bytes.end());
+  return image;
+}

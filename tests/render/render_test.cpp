@@ -1,0 +1,410 @@
+// Renders declarations written by vesk in the ray tracer and checks the
+// silhouette of each against its request: the object stands on height 0 and
+// reaches its length, and its widths at the bottom and at the top are twice
+// the magnitudes of the radii of those ends, each within one pixel at a
+// resolution where a pixel is at most 1% of the object's size. A declaration
+// with its bounding sphere must render exactly as the same one without it.
+//
+// The camera looks along the z axis with an orthographic projection, so the
+// image is the object's outline in the xy plane. The frame is laid out so
+// that one pixel row is centred just above height 0 and one just below the
+// length: those rows see the end circles themselves.
+//
+// Without the ray tracer the whole test exits with status 77, which CTest
+// reports as skipped.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "render/ray_tracer.h"
+#include "support/run_vesk.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kSkipped = 77;
+constexpr const char* kFileName = "cone.inc";
+
+std::string rayTracer;  // set by main before any test runs
+
+// One request. `b` is 0 when a search finds B; `wantedLength` is 0 unless /L
+// is given. The ends' order on the axis follows from the signed radii alone:
+// the end height grows with the signed radius, whatever A and B are.
+struct RenderCase {
+  const char* name;
+  std::vector<std::string> arguments;  // without /O, which the test adds
+  double radius1;
+  double radius2;
+  double a;
+  double b;
+  double wantedLength;
+  const char* objectName;
+};
+
+const RenderCase kCases[] = {
+    {"one_side_of_waist", {"/R2", "/R3"}, 2, 3, 1, 1, 0, "hypercone"},
+    {"contains_waist_clipped", {"/R-2", "/R3", "/C"}, -2, 3, 1, 1, 0, "hypercone"},
+    {"both_negative_no_bounds", {"/R-3", "/R-2", "/A1.5", "/B2", "/NB", "/Ncup"}, -3, -2, 1.5, 2, 0,
+     "cup"},
+    {"first_end_higher_clipped_no_bounds", {"/R4", "/R3", "/A2", "/B1", "/C", "/NB"}, 4, 3, 2, 1,
+     0, "hypercone"},
+    {"wide_waist_contained", {"/R-4", "/R2.5", "/A2", "/B0.5", "/NS"}, -4, 2.5, 2, 0.5, 0,
+     "hypercone"},
+    {"length_search", {"/R2", "/R3", "/L10"}, 2, 3, 1, 0, 10, "hypercone"},
+    {"theta_search_clipped", {"/R2", "/R3", "/T45", "/C"}, 2, 3, 1, 0, 0, "hypercone"},
+};
+
+// The length the console reports in its "Stats:" block.
+std::optional<double> reportedLength(const std::string& console) {
+  const std::string label = "\n      Length              = ";
+  const std::size_t at = console.find(label);
+  if (at == std::string::npos) return std::nullopt;
+  return std::strtod(console.c_str() + at + label.size(), nullptr);
+}
+
+// The length the request asks for, computed here from the radii, A and B:
+// each end lies at B * sqrt(r^2 / A^2 - 1), on the side of the waist its
+// radius's sign gives.
+double requestedLength(const RenderCase& request, const std::string& console) {
+  if (request.wantedLength > 0) return request.wantedLength;
+  if (request.b == 0) return reportedLength(console).value_or(0);
+  auto height = [&](double radius) {
+    const double h = request.b * std::sqrt(radius * radius / (request.a * request.a) - 1);
+    return radius < 0 ? -h : h;
+  };
+  return std::fabs(height(request.radius1) - height(request.radius2));
+}
+
+// Where the object's pixels are: pixel (c, r) sees x = left + (c + 0.5) * pixel
+// and y = top - (r + 0.5) * pixel.
+struct Frame {
+  double pixel = 0;
+  double left = 0;
+  double top = 0;
+  int width = 0;
+  int height = 0;
+
+  double columnX(int column) const { return left + (column + 0.5) * pixel; }
+  double rowY(int row) const { return top - (row + 0.5) * pixel; }
+};
+
+// A frame around an object of the given length and widest radius, with a
+// pixel of at most 1% of the smaller of its length and its width, and rows
+// centred a thousandth of a pixel inside each end.
+Frame frameFor(double length, double widestRadius) {
+  const double width = 2 * widestRadius;
+  const double smaller = std::min(length, width);
+  const int rowsBetweenEnds = static_cast<int>(std::ceil(length / (0.01 * smaller)));
+  Frame frame;
+  frame.pixel = length / (rowsBetweenEnds + 0.002);
+  const double inset = frame.pixel / 1000;
+  const int margin = static_cast<int>(std::ceil(0.1 * std::max(length, width) / frame.pixel)) + 2;
+  const int halfWidth = static_cast<int>(std::ceil(widestRadius / frame.pixel)) + margin;
+  frame.width = 2 * halfWidth;
+  frame.height = rowsBetweenEnds + 1 + 2 * margin;
+  frame.left = -halfWidth * frame.pixel;
+  // The row `margin` rows above the bottom row is centred at height `inset`.
+  frame.top = inset + (frame.height - 1 - margin + 0.5) * frame.pixel;
+  return frame;
+}
+
+// The scene: the file is read under version 1.0, whose brace syntax it is
+// written in; the rest of the scene is current syntax. The object glows
+// white against black, so every pixel is either the object or not.
+std::string sceneText(const Frame& frame, const char* objectName) {
+  const double viewWidth = frame.width * frame.pixel;
+  const double viewHeight = frame.height * frame.pixel;
+  const double centreY = frame.top - viewHeight / 2;
+  const double distance = 10 * (viewWidth + viewHeight);
+  char text[2048];
+  std::snprintf(text, sizeof text,
+                "#version 3.7;\n"
+                "global_settings { assumed_gamma 1.0 }\n"
+                "#version 1.0;\n"
+                "#include \"%s\"\n"
+                "#version 3.7;\n"
+                "camera {\n"
+                "   orthographic\n"
+                "   location <0, %.17g, %.17g>\n"
+                "   look_at <0, %.17g, 0>\n"
+                "   right <%.17g, 0, 0>\n"
+                "   up <0, %.17g, 0>\n"
+                "}\n"
+                "light_source { <%.17g, %.17g, %.17g> color rgb 1 }\n"
+                "background { color rgb 0 }\n"
+                "object { %s pigment { color rgb 1 } finish { ambient 1 diffuse 0 } }\n",
+                kFileName, centreY, -distance, centreY, viewWidth, viewHeight, -distance, distance,
+                -distance, objectName);
+  return text;
+}
+
+// Writes the declaration and its scene into a fresh directory and renders it.
+// The directory is removed when the object goes.
+class SceneDirectory {
+ public:
+  SceneDirectory() {
+    std::string pattern = (fs::temp_directory_path() / "vesk-render-XXXXXX").string();
+    if (mkdtemp(pattern.data()) != nullptr) path_ = pattern;
+  }
+  ~SceneDirectory() {
+    std::error_code ignored;
+    if (!path_.empty()) fs::remove_all(path_, ignored);
+  }
+  SceneDirectory(const SceneDirectory&) = delete;
+  SceneDirectory& operator=(const SceneDirectory&) = delete;
+
+  // Renders `declaration` in the frame; nothing when the ray tracer failed,
+  // with its output in `log`.
+  std::optional<RgbImage> render(const std::string& declaration, const Frame& frame,
+                                 const char* objectName, std::string& log) {
+    if (path_.empty()) {
+      log = "cannot make a temporary directory";
+      return std::nullopt;
+    }
+    std::ofstream(path_ / kFileName, std::ios::binary | std::ios::trunc) << declaration;
+    std::ofstream(path_ / "scene.pov", std::ios::binary | std::ios::trunc)
+        << sceneText(frame, objectName);
+    return renderScene(rayTracer, path_.string(), "scene.pov", frame.width, frame.height, log);
+  }
+
+ private:
+  fs::path path_;
+};
+
+// Everything in the image that disagrees with an object spanning heights 0
+// to `length`, with end radii `bottomRadius` and `topRadius`; empty when the
+// silhouette is right.
+std::vector<std::string> silhouetteFaults(const RgbImage& image, const Frame& frame, double length,
+                                          double bottomRadius, double topRadius) {
+  std::vector<std::string> faults;
+  int topRow = -1;
+  int bottomRow = -1;
+  for (int row = 0; row < image.height; ++row) {
+    for (int column = 0; column < image.width; ++column) {
+      if (image.lit(column, row)) {
+        if (topRow < 0) topRow = row;
+        bottomRow = row;
+        break;
+      }
+    }
+  }
+  if (topRow < 0) return {"nothing was rendered"};
+
+  char line[256];
+  const double bottom = frame.rowY(bottomRow);
+  const double top = frame.rowY(topRow);
+  if (std::fabs(bottom - 0) > frame.pixel) {
+    std::snprintf(line, sizeof line, "bottom at %.6f, not 0 (pixel %.6f)", bottom, frame.pixel);
+    faults.push_back(line);
+  }
+  if (std::fabs(top - length) > frame.pixel) {
+    std::snprintf(line, sizeof line, "top at %.6f, not %.6f (pixel %.6f)", top, length,
+                  frame.pixel);
+    faults.push_back(line);
+  }
+
+  // The width of one row: from its first to its last lit pixel, which must
+  // lie symmetric about the axis with nothing unlit between them.
+  auto checkWidth = [&](int row, double radius, const char* end) {
+    int first = -1;
+    int last = -1;
+    int count = 0;
+    for (int column = 0; column < image.width; ++column) {
+      if (!image.lit(column, row)) continue;
+      if (first < 0) first = column;
+      last = column;
+      ++count;
+    }
+    const double width = (last - first + 1) * frame.pixel;
+    if (std::fabs(width - 2 * radius) > frame.pixel) {
+      std::snprintf(line, sizeof line, "%s width %.6f, not %.6f (pixel %.6f)", end, width,
+                    2 * radius, frame.pixel);
+      faults.push_back(line);
+    }
+    if (count != last - first + 1) {
+      std::snprintf(line, sizeof line, "%s row has gaps", end);
+      faults.push_back(line);
+    }
+    if (std::abs(first + last - (image.width - 1)) > 1) {
+      std::snprintf(line, sizeof line, "%s row is off the axis", end);
+      faults.push_back(line);
+    }
+  };
+  checkWidth(bottomRow, bottomRadius, "bottom");
+  checkWidth(topRow, topRadius, "top");
+  return faults;
+}
+
+std::string joined(const std::vector<std::string>& faults) {
+  std::string text;
+  for (const std::string& fault : faults) text += "\n  " + fault;
+  return text;
+}
+
+// A run of vesk for the case, with its file; fails the test when the run did
+// not complete.
+struct CaseRun {
+  std::string declaration;
+  Frame frame;
+  double length = 0;
+  double bottomRadius = 0;
+  double topRadius = 0;
+};
+
+std::optional<CaseRun> runCase(const RenderCase& request, bool withoutBounds) {
+  std::vector<std::string> arguments = request.arguments;
+  if (withoutBounds) arguments.push_back("/NB");
+  arguments.push_back(std::string("/O") + kFileName);
+  const VeskRun run = runVeskExecutable(arguments, kFileName);
+  EXPECT_EQ(run.status, 0) << request.name << "\n" << run.console;
+  if (run.status != 0 || !run.file) return std::nullopt;
+
+  CaseRun result;
+  result.declaration = *run.file;
+  result.length = requestedLength(request, run.console);
+  // The reported length must agree with the request before the render is
+  // worth looking at.
+  const std::optional<double> reported = reportedLength(run.console);
+  EXPECT_TRUE(reported.has_value()) << request.name;
+  if (reported) {
+    EXPECT_NEAR(*reported, result.length, 1e-9 * result.length) << request.name;
+  }
+  result.bottomRadius = std::fabs(std::min(request.radius1, request.radius2));
+  result.topRadius = std::fabs(std::max(request.radius1, request.radius2));
+  result.frame = frameFor(result.length, std::max(result.bottomRadius, result.topRadius));
+  return result;
+}
+
+bool hasBounds(const RenderCase& request) {
+  return std::find(request.arguments.begin(), request.arguments.end(), "/NB") ==
+         request.arguments.end();
+}
+
+class RenderTest : public testing::TestWithParam<RenderCase> {};
+
+TEST_P(RenderTest, SilhouetteMatchesTheRequest) {
+  const RenderCase& request = GetParam();
+  const std::optional<CaseRun> run = runCase(request, false);
+  ASSERT_TRUE(run.has_value());
+  SceneDirectory directory;
+  std::string log;
+  const std::optional<RgbImage> image =
+      directory.render(run->declaration, run->frame, request.objectName, log);
+  ASSERT_TRUE(image.has_value()) << request.name << ": the ray tracer failed:\n" << log;
+  const std::vector<std::string> faults =
+      silhouetteFaults(*image, run->frame, run->length, run->bottomRadius, run->topRadius);
+  EXPECT_TRUE(faults.empty()) << request.name << joined(faults);
+
+  if (!hasBounds(request)) return;
+  // The bounding sphere must hold the whole object: the same request without
+  // it renders pixel for pixel the same.
+  const std::optional<CaseRun> unbounded = runCase(request, true);
+  ASSERT_TRUE(unbounded.has_value());
+  const std::optional<RgbImage> unboundedImage =
+      directory.render(unbounded->declaration, run->frame, request.objectName, log);
+  ASSERT_TRUE(unboundedImage.has_value()) << request.name << ": the ray tracer failed:\n" << log;
+  EXPECT_TRUE(image->pixels == unboundedImage->pixels)
+      << request.name << ": the bounding sphere changes the image";
+}
+
+INSTANTIATE_TEST_SUITE_P(Requests, RenderTest, testing::ValuesIn(kCases),
+                         [](const testing::TestParamInfo<RenderCase>& caseInfo) {
+                           return std::string(caseInfo.param.name);
+                         });
+
+// Replaces the first number after `after` on the first line whose text
+// (after its indentation) starts with `lineStart` by `change` of it.
+std::string withNumberChanged(const std::string& text, const std::string& lineStart,
+                              const std::string& after, const std::function<double(double)>& change) {
+  std::size_t lineBegin = 0;
+  while (lineBegin < text.size()) {
+    const std::size_t lineEnd = text.find('\n', lineBegin);
+    const std::size_t indentEnd = text.find_first_not_of(' ', lineBegin);
+    if (indentEnd < lineEnd && text.compare(indentEnd, lineStart.size(), lineStart) == 0) {
+      const std::size_t anchor = text.find(after, indentEnd);
+      if (anchor < lineEnd) {
+        const std::size_t start = anchor + after.size();
+        char* end = nullptr;
+        const double value = std::strtod(text.c_str() + start, &end);
+        char number[64];
+        std::snprintf(number, sizeof number, "%.15f", change(value));
+        return text.substr(0, start) + number +
+               text.substr(static_cast<std::size_t>(end - text.c_str()));
+      }
+    }
+    if (lineEnd == std::string::npos) break;
+    lineBegin = lineEnd + 1;
+  }
+  ADD_FAILURE() << "no line starting with " << lineStart;
+  return text;
+}
+
+// The checks above must notice a declaration that is wrong in any of the
+// numbers they stand for: a plane at the wrong height, a wrong translation,
+// a bounding sphere too small to hold the object.
+TEST(RenderCheckTest, NoticesAWrongPlaneTranslationOrBound) {
+  const RenderCase& request = kCases[0];
+  const std::optional<CaseRun> run = runCase(request, false);
+  ASSERT_TRUE(run.has_value());
+  const double shift = 0.05 * run->length;  // about five pixels
+  SceneDirectory directory;
+  std::string log;
+
+  const struct {
+    const char* name;
+    std::string declaration;
+  } wrongGeometry[] = {
+      {"upper plane lowered",
+       withNumberChanged(run->declaration, "plane { <0.0 1.0 0.0>", "<0.0 1.0 0.0>",
+                         [&](double h) { return h - shift; })},
+      {"translation changed",
+       withNumberChanged(run->declaration, "translate <0.0 ", "<0.0 ",
+                         [&](double y) { return y + shift; })},
+  };
+  for (const auto& wrong : wrongGeometry) {
+    ASSERT_NE(wrong.declaration, run->declaration) << wrong.name;
+    const std::optional<RgbImage> image =
+        directory.render(wrong.declaration, run->frame, request.objectName, log);
+    ASSERT_TRUE(image.has_value()) << wrong.name << ": the ray tracer failed:\n" << log;
+    EXPECT_FALSE(
+        silhouetteFaults(*image, run->frame, run->length, run->bottomRadius, run->topRadius)
+            .empty())
+        << wrong.name << " went unnoticed";
+  }
+
+  const std::string smallSphere = withNumberChanged(run->declaration, "<0 ", "> ",
+                                                    [](double radius) { return 0.9 * radius; });
+  const std::optional<RgbImage> bounded =
+      directory.render(smallSphere, run->frame, request.objectName, log);
+  ASSERT_TRUE(bounded.has_value()) << "the ray tracer failed:\n" << log;
+  const std::optional<CaseRun> unbounded = runCase(request, true);
+  ASSERT_TRUE(unbounded.has_value());
+  const std::optional<RgbImage> unboundedImage =
+      directory.render(unbounded->declaration, run->frame, request.objectName, log);
+  ASSERT_TRUE(unboundedImage.has_value()) << "the ray tracer failed:\n" << log;
+  EXPECT_FALSE(bounded->pixels == unboundedImage->pixels) << "a small bounding sphere went unnoticed";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::optional<std::string> found = findRayTracer();
+  if (!found) {
+    std::printf("The ray tracer (povray) is not installed: the render test is skipped.\n");
+    return kSkipped;
+  }
+  rayTracer = *found;
+  testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
