@@ -83,5 +83,9 @@ int runVesk(const std::vector<std::string>& arguments, std::FILE* console) {
     if (error.showUsage()) printUsage(console);
     std::fputs(error.what(), console);
     return ExitError;
+  } catch (...) {
+    // Anything else (memory exhausted) still leaves no file behind.
+    discardOutputFile(request.outputFile);
+    throw;
   }
 }
