@@ -1,0 +1,161 @@
+// Fuzzes the whole run in-process: each input is an argument list, run
+// through runVesk in a sandbox directory with an existing file in it, and
+// every run must end with a status and keep the file rule.
+//
+// Input: the arguments, each ended by a newline or a NUL byte (a last one
+// may go unended), so that a golden case's args file is an input as it is.
+// Every '/' becomes '-': the two prefixes are taken alike by every switch
+// rule, and without '/' no file name can reach outside the sandbox.
+//
+// After each run, abort() on any of:
+//   - a status other than 1 for an empty argument list, 0 or 2 otherwise;
+//   - a failed run that leaves a new file or changes the existing one;
+//   - a completed run that did not write exactly one declaration;
+//   - a run that leaves a file descriptor open.
+// The run's own files are then removed and the existing file restored.
+#include <dirent.h>
+#include <fcntl.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/run.h"
+
+namespace {
+
+constexpr const char* kExistingName = "cone.inc";
+constexpr const char* kExistingContent = "// a scene author's own file; a failed run must keep it\n";
+
+struct Sandbox {
+  int directory = -1;  // the sandbox, made once per process
+  int home = -1;       // the directory the fuzzer was started in
+  std::FILE* console = nullptr;
+};
+
+[[noreturn]] void violation(const char* what, const std::vector<std::string>& arguments) {
+  std::fprintf(stderr, "vesk_fuzzer: %s; arguments:", what);
+  for (std::size_t i = 1; i < arguments.size(); ++i) std::fprintf(stderr, " [%s]", arguments[i].c_str());
+  std::fprintf(stderr, "\n");
+  std::abort();
+}
+
+Sandbox& sandbox() {
+  static Sandbox made = [] {
+    Sandbox s;
+    const char* temporary = std::getenv("TMPDIR");
+    std::string pattern = std::string(temporary != nullptr && *temporary ? temporary : "/tmp") +
+                          "/vesk-fuzz-XXXXXX";
+    if (mkdtemp(pattern.data()) == nullptr) {
+      std::perror("vesk_fuzzer: mkdtemp");
+      std::abort();
+    }
+    s.directory = open(pattern.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    s.home = open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    s.console = std::fopen("/dev/null", "w");
+    if (s.directory < 0 || s.home < 0 || s.console == nullptr) {
+      std::perror("vesk_fuzzer: sandbox");
+      std::abort();
+    }
+    return s;
+  }();
+  return made;
+}
+
+std::vector<std::string> splitArguments(const std::uint8_t* data, std::size_t size) {
+  std::vector<std::string> arguments{"vesk"};
+  std::string argument;
+  bool pending = false;
+  for (std::size_t i = 0; i < size; ++i) {
+    const char c = static_cast<char>(data[i]);
+    if (c == '\n' || c == '\0') {
+      arguments.push_back(argument);
+      argument.clear();
+      pending = false;
+    } else {
+      argument += c == '/' ? '-' : c;
+      pending = true;
+    }
+  }
+  if (pending) arguments.push_back(argument);
+  return arguments;
+}
+
+std::set<std::string> directoryEntries() {
+  std::set<std::string> names;
+  DIR* listing = opendir(".");
+  if (listing == nullptr) std::abort();
+  while (const dirent* entry = readdir(listing)) {
+    const std::string name = entry->d_name;
+    if (name != "." && name != "..") names.insert(name);
+  }
+  closedir(listing);
+  return names;
+}
+
+std::string contentOf(const std::string& name) {
+  std::ifstream in(name, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+void writeExistingFile() {
+  std::ofstream(kExistingName, std::ios::binary | std::ios::trunc) << kExistingContent;
+}
+
+// The lowest free descriptor: a run that leaves one open moves it.
+int lowestFreeDescriptor() {
+  const int probe = open("/dev/null", O_RDONLY | O_CLOEXEC);
+  close(probe);
+  return probe;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::vector<std::string> arguments = splitArguments(data, size);
+  Sandbox& s = sandbox();
+  if (fchdir(s.directory) != 0) std::abort();
+  if (directoryEntries() != std::set<std::string>{kExistingName}) writeExistingFile();
+  const int freeDescriptor = lowestFreeDescriptor();
+
+  const int status = runVesk(arguments, s.console);
+  std::fflush(s.console);
+
+  if (lowestFreeDescriptor() != freeDescriptor) violation("a descriptor was left open", arguments);
+  const bool empty = arguments.size() == 1;
+  if (empty ? status != 1 : status != 0 && status != 2) violation("unexpected status", arguments);
+
+  const std::set<std::string> names = directoryEntries();
+  if (names.count(kExistingName) == 0) violation("the existing file was removed", arguments);
+  const bool existingKept = contentOf(kExistingName) == kExistingContent;
+  if (status != 0) {
+    if (names.size() != 1 || !existingKept) violation("a failed run changed the files", arguments);
+  } else {
+    // Exactly one file is new or changed, and it holds a declaration.
+    int written = 0;
+    for (const std::string& name : names) {
+      if (name == kExistingName && existingKept) continue;
+      ++written;
+      if (contentOf(name).rfind("#declare ", 0) != 0) {
+        violation("a file without a declaration", arguments);
+      }
+    }
+    if (written != 1) violation("a completed run did not write one file", arguments);
+    for (const std::string& name : names) {
+      if (name != kExistingName) unlink(name.c_str());
+    }
+    if (!existingKept) writeExistingFile();
+  }
+
+  if (fchdir(s.home) != 0) std::abort();
+  return 0;
+}
