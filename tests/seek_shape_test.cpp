@@ -139,12 +139,13 @@ TEST(SeekShapeTest, WishBelowTheSmallestShapeIsNotMet) {
 
 namespace {
 
-// A length needing B near 1.8e6 climbs beyond the bound of 1,000,000
-// iterations and is given up as unreachable.
-TEST(SeekShapeTest, SearchBeyondTheIterationBoundIsNotMet) {
-  const Search search = runSearch(Wish::length, 2e6);
+// A length needing B beyond 2^53, where a raise by 1 no longer moves B,
+// cannot be reached; the search says so (and the climb is skipped, so it
+// ends at once).
+TEST(SeekShapeTest, LengthBeyondTheRangeOfBIsNotMet) {
+  const Search search = runSearch(Wish::length, 1e16);
   EXPECT_FALSE(search.met);
-  EXPECT_EQ(progressLines(search.console), 1000000u);
+  EXPECT_EQ(search.request.bValue, 9007199254740992.0);
 }
 
 }  // namespace

@@ -3,8 +3,11 @@
 // at every overshoot, and stops once the difference is within 1e-14.
 #include "geometry/seek_shape.h"
 
+#include <cassert>
 #include <cmath>
 
+#include "geometry/climb_bound.h"
+#include "geometry/climb_steps.h"
 #include "geometry/evaluate_shape.h"
 
 namespace {
@@ -13,8 +16,8 @@ using Extended = long double;
 
 constexpr double kTolerance = 1e-14;
 constexpr double kFirstB = 1e-14;
-// A search that has run this many iterations gives up as unreachable.
-constexpr long kIterationBound = 1000000;
+// Searches up to this many iterations show every progress line.
+constexpr std::uint64_t kAllLinesUpTo = 10000;
 
 // What differs between the two searches.
 struct SeekKind {
@@ -23,6 +26,13 @@ struct SeekKind {
   double wish;
   double ConeGeometry::*achieved;
 };
+
+SeekKind kindOf(SeekTarget target, const ConeRequest& request) {
+  if (target == SeekTarget::length) {
+    return {"\rSeeking length = %.15lf : %.15lf", 1, request.wantedLength, &ConeGeometry::coneLength};
+  }
+  return {"\rSeeking theta = %.15lf : %.15lf", 0.1, request.wantedTheta, &ConeGeometry::tangentAngle1};
+}
 
 // True when a final difference meets the wish: within the tolerance, or no
 // larger than the rounding of the evaluation itself (a relative 1e-12 of the
@@ -33,22 +43,44 @@ bool meetsWish(double difference, double wish) {
          magnitude <= static_cast<double>(static_cast<Extended>(1e-12) * std::fabs(wish));
 }
 
-bool seek(const SeekKind& kind, ConeRequest& request, ConeGeometry& geometry,
-          std::FILE* console) {
+// Evaluates the shape at request.bValue and returns achieved - wish.
+double evaluateDifference(const SeekKind& kind, ConeRequest& request, ConeGeometry& geometry) {
+  evaluateShape(request, geometry);
+  return static_cast<double>(static_cast<Extended>(geometry.*kind.achieved) - kind.wish);
+}
+
+// One search. With `skipping`, a climb jumps over the raises of B that lie at
+// or below `shortBound` (where every evaluation certainly falls short): the
+// step-by-step search would only have raised B again after each of them.
+SeekOutcome seek(const SeekKind& kind, ConeRequest& request, ConeGeometry& geometry,
+                 std::FILE* console, bool skipping, long double shortBound) {
   geometry.*kind.achieved = 0;
   double step = kind.firstStep;
   // B lives in the request itself, which every evaluation reads.
   double& bValue = request.bValue;
   bValue = kFirstB;
   double difference = 0;
-  for (long iteration = 1; step != 0; ++iteration) {
-    std::fprintf(console, kind.progressFormat, kind.wish, geometry.*kind.achieved);
-    evaluateShape(request, geometry);
-    difference = static_cast<double>(static_cast<Extended>(geometry.*kind.achieved) - kind.wish);
+  SeekOutcome outcome;
+  while (step != 0) {
+    ++outcome.iterations;
+    if (console != nullptr) {
+      std::fprintf(console, kind.progressFormat, kind.wish, geometry.*kind.achieved);
+    }
+    difference = evaluateDifference(kind, request, geometry);
     if (difference >= -kTolerance && difference <= kTolerance) break;
-    if (iteration >= kIterationBound) return false;
     if (difference < 0) {
-      const double raised = static_cast<double>(static_cast<Extended>(bValue) + step);
+      if (skipping) {
+        const ClimbSkip skip = skipClimb(bValue, step, shortBound);
+        if (skip.raises >= 2) {
+          // The skipped iterations are neither announced nor evaluated, except
+          // the last, whose result the next progress line shows.
+          bValue = skip.bValue;
+          outcome.iterations += skip.raises;
+          difference = evaluateDifference(kind, request, geometry);
+          assert(difference < -kTolerance);
+        }
+      }
+      const double raised = raisedB(bValue, step);
       // A step below half the spacing of doubles at B no longer moves it: every
       // further iteration would repeat this evaluation, so the search ends here.
       if (raised == bValue) break;
@@ -58,19 +90,37 @@ bool seek(const SeekKind& kind, ConeRequest& request, ConeGeometry& geometry,
       step = static_cast<double>(static_cast<Extended>(step) * static_cast<Extended>(0.1));
     }
   }
-  return meetsWish(difference, kind.wish);
+  outcome.wishMet = meetsWish(difference, kind.wish);
+  return outcome;
 }
 
 }  // namespace
 
+SeekOutcome seekStepwise(SeekTarget target, ConeRequest& request, ConeGeometry& geometry,
+                         std::FILE* console) {
+  return seek(kindOf(target, request), request, geometry, console, false, -1);
+}
+
+SeekOutcome seekSkipping(SeekTarget target, ConeRequest& request, ConeGeometry& geometry,
+                         std::FILE* console) {
+  const long double shortBound =
+      target == SeekTarget::length ? lengthShortBound(request) : thetaShortBound(request);
+  return seek(kindOf(target, request), request, geometry, console, true, shortBound);
+}
+
+SeekOutcome seekShape(SeekTarget target, ConeRequest& request, ConeGeometry& geometry,
+                      std::FILE* console) {
+  // A silent skipping search tells how long the step-by-step one is; a short
+  // one is then made step by step, so that every one of its lines is printed.
+  const SeekOutcome silent = seekSkipping(target, request, geometry, nullptr);
+  if (silent.iterations <= kAllLinesUpTo) return seekStepwise(target, request, geometry, console);
+  return seekSkipping(target, request, geometry, console);
+}
+
 bool seekLength(ConeRequest& request, ConeGeometry& geometry, std::FILE* console) {
-  const SeekKind kind{"\rSeeking length = %.15lf : %.15lf", 1, request.wantedLength,
-                      &ConeGeometry::coneLength};
-  return seek(kind, request, geometry, console);
+  return seekShape(SeekTarget::length, request, geometry, console).wishMet;
 }
 
 bool seekTheta(ConeRequest& request, ConeGeometry& geometry, std::FILE* console) {
-  const SeekKind kind{"\rSeeking theta = %.15lf : %.15lf", 0.1, request.wantedTheta,
-                      &ConeGeometry::tangentAngle1};
-  return seek(kind, request, geometry, console);
+  return seekShape(SeekTarget::theta, request, geometry, console).wishMet;
 }

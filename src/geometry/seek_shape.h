@@ -6,6 +6,7 @@
 // found B in request.bValue and the last evaluation in `geometry`.
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 
 #include "app/cone_request.h"
@@ -18,3 +19,29 @@ bool seekLength(ConeRequest& request, ConeGeometry& geometry, std::FILE* console
 
 // Searches B for request.wantedTheta, in the same way.
 bool seekTheta(ConeRequest& request, ConeGeometry& geometry, std::FILE* console);
+
+// The quantity a search meets.
+enum class SeekTarget { length, theta };
+
+// How a search ended, and after how many iterations of the step-by-step
+// climb (skipped ones included).
+struct SeekOutcome {
+  bool wishMet = false;
+  std::uint64_t iterations = 0;
+};
+
+// The search seekLength and seekTheta make. It gives the same B and geometry
+// as seekStepwise; a search of at most 10,000 iterations prints exactly its
+// lines, a longer one leaves out the lines of iterations it skips.
+SeekOutcome seekShape(SeekTarget target, ConeRequest& request, ConeGeometry& geometry,
+                      std::FILE* console);
+
+// The search one iteration at a time, every iteration evaluated and announced:
+// the reference the faster search is held to. A null console prints nothing.
+SeekOutcome seekStepwise(SeekTarget target, ConeRequest& request, ConeGeometry& geometry,
+                         std::FILE* console);
+
+// The search that skips the raises of B it can prove fall short, printing
+// only the lines of the iterations it runs. A null console prints nothing.
+SeekOutcome seekSkipping(SeekTarget target, ConeRequest& request, ConeGeometry& geometry,
+                         std::FILE* console);

@@ -1,0 +1,123 @@
+// The bounds below which a climb is certainly short, from the rounding error
+// of the evaluation.
+//
+// Let U = 2^-53 (1 + 2^-10): a value rounded to the extended format and then
+// to double is within a relative U of the exact one. Write X = (1/A^2) r^2 - 1
+// as the evaluation forms it in extended precision (a constant of the
+// request) and follow one evaluation for B > 0:
+//   bSquared        = B^2 (1+e1)
+//   inverseBSquared = 1/bSquared (1+e2)
+//   under the root  = X / inverseBSquared (1+e3)
+//   endHeight       = sqrt(under the root) (1+e4)       (the root is exact to
+//                                                        the extended format)
+// with every |e| <= U. So |endHeight| = B sqrt(X) (1+g)(1+h), where
+// 1+g = sqrt((1+e1)/(1+e2)) is common to both ends, |g| <= 1.01 U, and
+// |h| <= 1.51 U belongs to each end.
+//  - Length: coneLength = |endHeight1 - endHeight2| (1+e5) lies within a
+//    relative (2 + 1.5 m) U (1.01) of B C, where C = |s1 sqrt(X1) - s2 sqrt(X2)|
+//    (s the signs of the radii) and m = (sqrt(X1) + sqrt(X2)) / C, the factor
+//    by which nearly equal end heights magnify their rounding.
+//  - Angle: axisIntercept1 = bSquared / |endHeight1| (1+e6) lies within a
+//    relative 4.6 U of B / sqrt(X1). tangentAngle1 is a function of
+//    axisIntercept1 alone (waistIntercept1 is a constant of the request), and
+//    a non-decreasing one: atan2 in the extended format is the processor's
+//    arc tangent instruction, documented monotonic in its operands, and the
+//    product with degreesPerRadian, the roundings and the absolute value keep
+//    the order.
+// The difference achieved - wish rounds monotonically too, so "falls short" is
+// true for every achieved value up to some largest double. The bounds below
+// take that double (for the angle: the largest axisIntercept1 whose angle
+// falls short) and divide by the model with its error bound doubled, so every
+// B at or below them falls short, whatever the rounding did.
+#include "geometry/climb_bound.h"
+
+#include <cfloat>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+
+#include "geometry/evaluate_shape.h"
+
+namespace {
+
+using Extended = long double;
+
+constexpr Extended kUnit = 0x1p-53L;
+// Covers the rounding of the bound's own extended arithmetic.
+constexpr Extended kShave = 1 - 0x1p-58L;
+
+double fromBits(std::uint64_t bits) {
+  double value;
+  std::memcpy(&value, &bits, sizeof value);
+  return value;
+}
+
+std::uint64_t toBits(double value) {
+  std::uint64_t bits;
+  std::memcpy(&bits, &value, sizeof bits);
+  return bits;
+}
+
+// The largest double in [0, DBL_MAX] for which `holds` is true, given that it
+// is true up to some point and false beyond; negative when false at 0.
+template <typename Predicate>
+double largestHolding(Predicate holds) {
+  if (!holds(0.0)) return -1;
+  std::uint64_t low = 0;
+  std::uint64_t high = toBits(DBL_MAX);
+  if (holds(DBL_MAX)) return DBL_MAX;
+  while (high - low > 1) {
+    const std::uint64_t middle = low + (high - low) / 2;
+    if (holds(fromBits(middle))) {
+      low = middle;
+    } else {
+      high = middle;
+    }
+  }
+  return fromBits(low);
+}
+
+// X = (1/A^2) r^2 - 1 as the end height's formula forms it, in extended precision.
+Extended heightFactor(double inverseASquared, double radius) {
+  const double rSquared = static_cast<double>(static_cast<Extended>(radius) * radius);
+  return static_cast<Extended>(inverseASquared) * rSquared - 1;
+}
+
+double inverseASquaredOf(const ConeRequest& request) {
+  const double aSquared = static_cast<double>(static_cast<Extended>(request.aValue) * request.aValue);
+  return static_cast<double>(1 / static_cast<Extended>(aSquared));
+}
+
+}  // namespace
+
+bool fallsShort(double achieved, double wish) {
+  return static_cast<double>(static_cast<Extended>(achieved) - wish) < -1e-14;
+}
+
+long double lengthShortBound(const ConeRequest& request) {
+  const double wish = request.wantedLength;
+  const double shortLength = largestHolding([wish](double length) { return fallsShort(length, wish); });
+  const double inverseASquared = inverseASquaredOf(request);
+  const Extended root1 = std::sqrt(heightFactor(inverseASquared, request.radius1));
+  const Extended root2 = std::sqrt(heightFactor(inverseASquared, request.radius2));
+  const Extended signed1 = request.radius1 < 0 ? -root1 : root1;
+  const Extended signed2 = request.radius2 < 0 ? -root2 : root2;
+  const Extended slope = std::fabs(signed1 - signed2);
+  if (!(shortLength >= 0) || !(slope > 0) || !std::isfinite(slope)) return -1;
+  const Extended magnifier = (root1 + root2) / slope;
+  const Extended error = 2 * (2 + 1.5L * magnifier) * 1.01L * kUnit;
+  return shortLength / (slope * (1 + error)) * kShave;
+}
+
+long double thetaShortBound(const ConeRequest& request) {
+  const double wish = request.wantedTheta;
+  const double aSquared = static_cast<double>(static_cast<Extended>(request.aValue) * request.aValue);
+  const double waistIntercept1 = std::fabs(static_cast<double>(aSquared / static_cast<Extended>(request.radius1)));
+  const double shortIntercept = largestHolding([wish, waistIntercept1](double axisIntercept) {
+    return fallsShort(tangentAngleDegrees(axisIntercept, waistIntercept1), wish);
+  });
+  const Extended root1 = std::sqrt(heightFactor(inverseASquaredOf(request), request.radius1));
+  if (!(shortIntercept >= 0) || !(root1 > 0) || !std::isfinite(root1)) return -1;
+  const Extended error = 2 * 4.6L * kUnit;
+  return shortIntercept * root1 / (1 + error) * kShave;
+}

@@ -1,0 +1,17 @@
+// How far a climb of B is certainly short of the wish: below the bound every
+// evaluation's difference is below -1e-14, so the search would only raise B
+// there, and those raises may be skipped.
+#pragma once
+
+#include "app/cone_request.h"
+
+// True when a search's difference (achieved - wish, rounded to double) says
+// the shape falls short: below -1e-14.
+bool fallsShort(double achieved, double wish);
+
+// A B (> 0) at or below which the evaluated coneLength certainly falls short
+// of request.wantedLength; negative when no B is certain.
+long double lengthShortBound(const ConeRequest& request);
+
+// The same for tangentAngle1 and request.wantedTheta.
+long double thetaShortBound(const ConeRequest& request);
