@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <random>
+
 namespace {
 
 constexpr double kTwelveDecimals = 5e-13;
@@ -104,6 +107,29 @@ TEST(EvaluateShapeTest, ExactDoubles) {
     ConeGeometry geometry;
     evaluateShape(request, geometry);
     EXPECT_EQ(geometry.*c.field, c.expected) << c.name;
+  }
+}
+
+// The measures a search compares, evaluated alone, are the very doubles of
+// the whole evaluation: over radii of both signs, nearly equal radii, and A and
+// B from tiny to huge.
+TEST(EvaluateShapeTest, MeasuresAloneMatchTheWholeEvaluation) {
+  std::mt19937_64 random(7);
+  std::uniform_real_distribution<double> unit(0, 1);
+  for (int row = 0; row < 20000; ++row) {
+    ConeRequest request;
+    request.aValue = std::pow(10.0, -20 + 40 * unit(random));
+    request.radius1 = request.aValue * (1 + std::pow(10.0, -12 + 16 * unit(random)));
+    request.radius2 = row % 3 == 0 ? request.radius1 * (1 + std::pow(10.0, -15 + 10 * unit(random)))
+                                   : request.aValue * (1 + std::pow(10.0, -12 + 16 * unit(random)));
+    if (unit(random) < 0.3) request.radius1 = -request.radius1;
+    if (unit(random) < 0.3) request.radius2 = -request.radius2;
+    request.bValue = std::pow(10.0, -20 + 40 * unit(random));
+    ConeGeometry geometry;
+    evaluateShape(request, geometry);
+    const ShapeConstants constants = shapeConstantsOf(request);
+    ASSERT_EQ(coneLengthAt(constants, request.bValue), geometry.coneLength) << "row " << row;
+    ASSERT_EQ(tangentAngle1At(constants, request.bValue), geometry.tangentAngle1) << "row " << row;
   }
 }
 

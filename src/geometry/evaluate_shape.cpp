@@ -21,6 +21,28 @@ double endHeightOf(double inverseASquared, double rSquared, double inverseBSquar
   return rootOf(underRoot);
 }
 
+double squareOf(double value) { return static_cast<double>(static_cast<Extended>(value) * value); }
+
+double inverseOf(double square) { return static_cast<double>(1 / static_cast<Extended>(square)); }
+
+// |numerator / denominator|: a tangent intercept, the quotient rounded to
+// double before its sign is cleared.
+double interceptOf(double numerator, double denominator) {
+  return std::fabs(static_cast<double>(numerator / static_cast<Extended>(denominator)));
+}
+
+// The end height of a radius, negative for a negative radius.
+double signedEndHeight(const ShapeConstants& constants, double radius, double rSquared,
+                       double inverseBSquared) {
+  const double height = endHeightOf(constants.inverseASquared, rSquared, inverseBSquared);
+  return radius < 0 ? -height : height;
+}
+
+// |endHeight1 - endHeight2|, the difference rounded to double first.
+double lengthBetween(double endHeight1, double endHeight2) {
+  return std::fabs(static_cast<double>(static_cast<Extended>(endHeight1) - endHeight2));
+}
+
 }  // namespace
 
 double degreesPerRadian() {
@@ -35,46 +57,63 @@ double tangentAngleDegrees(double axisIntercept, double waistIntercept) {
   return std::fabs(static_cast<double>(radians * degreesPerRadian()));
 }
 
+ShapeConstants shapeConstantsOf(const ConeRequest& request) {
+  ShapeConstants constants;
+  constants.radius1 = request.radius1;
+  constants.radius2 = request.radius2;
+  constants.r1Squared = squareOf(request.radius1);
+  constants.r2Squared = squareOf(request.radius2);
+  constants.aSquared = squareOf(request.aValue);
+  constants.inverseASquared = inverseOf(constants.aSquared);
+  constants.waistIntercept1 = interceptOf(constants.aSquared, request.radius1);
+  return constants;
+}
+
+double coneLengthAt(const ShapeConstants& constants, double bValue) {
+  const double inverseBSquared = inverseOf(squareOf(bValue));
+  return lengthBetween(signedEndHeight(constants, constants.radius1, constants.r1Squared, inverseBSquared),
+                       signedEndHeight(constants, constants.radius2, constants.r2Squared, inverseBSquared));
+}
+
+double tangentAngle1At(const ShapeConstants& constants, double bValue) {
+  const double bSquared = squareOf(bValue);
+  const double endHeight1 =
+      signedEndHeight(constants, constants.radius1, constants.r1Squared, inverseOf(bSquared));
+  return tangentAngleDegrees(interceptOf(bSquared, endHeight1), constants.waistIntercept1);
+}
+
 void evaluateShape(ConeRequest& request, ConeGeometry& geometry) {
-  const double radius1 = request.radius1;
-  const double radius2 = request.radius2;
-  const double aValue = request.aValue;
+  const ShapeConstants constants = shapeConstantsOf(request);
   const double bValue = request.bValue;
+  const double bSquared = squareOf(bValue);
 
-  const double r1Squared = static_cast<double>(static_cast<Extended>(radius1) * radius1);
-  const double r2Squared = static_cast<double>(static_cast<Extended>(radius2) * radius2);
-  const double aSquared = static_cast<double>(static_cast<Extended>(aValue) * aValue);
-  const double bSquared = static_cast<double>(static_cast<Extended>(bValue) * bValue);
+  geometry.fociDistance =
+      rootOf(static_cast<double>(static_cast<Extended>(constants.aSquared) + bSquared));
 
-  geometry.fociDistance = rootOf(static_cast<double>(static_cast<Extended>(aSquared) + bSquared));
+  geometry.inverseASquared = constants.inverseASquared;
+  geometry.inverseBSquared = inverseOf(bSquared);
 
-  geometry.inverseASquared = static_cast<double>(1 / static_cast<Extended>(aSquared));
-  geometry.inverseBSquared = static_cast<double>(1 / static_cast<Extended>(bSquared));
+  geometry.endHeight1 =
+      signedEndHeight(constants, request.radius1, constants.r1Squared, geometry.inverseBSquared);
+  geometry.endHeight2 =
+      signedEndHeight(constants, request.radius2, constants.r2Squared, geometry.inverseBSquared);
 
-  geometry.endHeight1 = endHeightOf(geometry.inverseASquared, r1Squared, geometry.inverseBSquared);
-  geometry.endHeight2 = endHeightOf(geometry.inverseASquared, r2Squared, geometry.inverseBSquared);
-  if (radius1 < 0) geometry.endHeight1 = -geometry.endHeight1;
-  if (radius2 < 0) geometry.endHeight2 = -geometry.endHeight2;
-
-  geometry.coneLength = std::fabs(
-      static_cast<double>(static_cast<Extended>(geometry.endHeight1) - geometry.endHeight2));
+  geometry.coneLength = lengthBetween(geometry.endHeight1, geometry.endHeight2);
   if (!request.lengthGiven) request.wantedLength = geometry.coneLength;
 
   // The larger end circle is the farthest from the sphere's centre; the 0.1
   // margin (the double nearest 0.1) is added to the squared radius.
-  const double largerSquare = r1Squared > r2Squared ? r1Squared : r2Squared;
+  const double largerSquare =
+      constants.r1Squared > constants.r2Squared ? constants.r1Squared : constants.r2Squared;
   const Extended halfLength = static_cast<Extended>(geometry.coneLength) / 2;
   geometry.boundRadius = rootOf(static_cast<double>(
       (halfLength * halfLength + largerSquare) + static_cast<Extended>(0.1)));
 
-  const double waistIntercept1 = std::fabs(static_cast<double>(aSquared / static_cast<Extended>(radius1)));
-  const double axisIntercept1 =
-      std::fabs(static_cast<double>(bSquared / static_cast<Extended>(geometry.endHeight1)));
-  const double waistIntercept2 = std::fabs(static_cast<double>(aSquared / static_cast<Extended>(radius2)));
-  const double axisIntercept2 =
-      std::fabs(static_cast<double>(bSquared / static_cast<Extended>(geometry.endHeight2)));
+  const double waistIntercept2 = interceptOf(constants.aSquared, request.radius2);
+  const double axisIntercept1 = interceptOf(bSquared, geometry.endHeight1);
+  const double axisIntercept2 = interceptOf(bSquared, geometry.endHeight2);
 
-  geometry.tangentAngle1 = tangentAngleDegrees(axisIntercept1, waistIntercept1);
+  geometry.tangentAngle1 = tangentAngleDegrees(axisIntercept1, constants.waistIntercept1);
   geometry.tangentAngle2 = tangentAngleDegrees(axisIntercept2, waistIntercept2);
-  geometry.asymptoteAngle = tangentAngleDegrees(bValue, aValue);
+  geometry.asymptoteAngle = tangentAngleDegrees(bValue, request.aValue);
 }

@@ -21,6 +21,28 @@ double degreesPerRadian();
 // REQUIRES: aValue > 0, |radius1| > aValue, |radius2| > aValue, bValue != 0.
 void evaluateShape(ConeRequest& request, ConeGeometry& geometry);
 
+// The parts of an evaluation that do not depend on B, so that a search can
+// evaluate the one measure it compares at many values of B.
+struct ShapeConstants {
+  double radius1 = 0;
+  double radius2 = 0;
+  double r1Squared = 0;
+  double r2Squared = 0;
+  double aSquared = 0;
+  double inverseASquared = 0;
+  double waistIntercept1 = 0;
+};
+
+// The constants of `request`, computed exactly as evaluateShape computes them.
+ShapeConstants shapeConstantsOf(const ConeRequest& request);
+
+// The coneLength that evaluateShape gives at `bValue`, to the bit, without the
+// rest of the shape.
+double coneLengthAt(const ShapeConstants& constants, double bValue);
+
+// The tangentAngle1 that evaluateShape gives at `bValue`, to the bit.
+double tangentAngle1At(const ShapeConstants& constants, double bValue);
+
 // The tangent angle, in degrees, of an end whose tangent meets the axis at
 // `axisIntercept` and the waist plane at `waistIntercept` > 0: the absolute
 // value of atan2 times degreesPerRadian, exactly as evaluateShape computes
