@@ -1,0 +1,91 @@
+// Argument lists the fuzzer found, run through the whole run in-process in a
+// fresh directory that holds an existing file. Each must end with a status
+// and keep the file rule: a failed run leaves the existing file as it was
+// and no new file; a completed run writes one declaration.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/run.h"
+#include "support/run_vesk.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kExistingName = "cone.inc";
+constexpr const char* kExistingContent = "// a scene author's own file\n";
+
+struct Finding {
+  const char* name;
+  std::vector<std::string> arguments;  // without the tool's own name
+};
+
+// Runs `arguments` in a fresh directory and checks the status and the files.
+void expectStatusAndFileRule(const Finding& finding) {
+  const fs::path home = fs::current_path();
+  std::string pattern = (fs::temp_directory_path() / "vesk-fuzz-regression-XXXXXX").string();
+  ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+  const fs::path directory = pattern;
+  std::ofstream(directory / kExistingName, std::ios::binary) << kExistingContent;
+  fs::current_path(directory);
+
+  std::vector<std::string> arguments{"vesk"};
+  arguments.insert(arguments.end(), finding.arguments.begin(), finding.arguments.end());
+  char* consoleBytes = nullptr;
+  std::size_t consoleSize = 0;
+  std::FILE* console = open_memstream(&consoleBytes, &consoleSize);
+  const int status = runVesk(arguments, console);
+  std::fclose(console);
+  const std::string consoleText(consoleBytes, consoleSize);
+  std::free(consoleBytes);
+
+  std::set<std::string> names;
+  for (const fs::directory_entry& entry : fs::directory_iterator(directory)) {
+    names.insert(entry.path().filename().string());
+  }
+  const std::string existing = readWholeFile(kExistingName).value_or("<missing>");
+  std::string written;
+  for (const std::string& name : names) {
+    if (name != kExistingName) written = readWholeFile(name).value_or("");
+  }
+  if (existing != kExistingContent) written = existing;
+  fs::current_path(home);
+  fs::remove_all(directory);
+
+  EXPECT_TRUE(status == 0 || status == 2) << finding.name << ": status " << status;
+  ASSERT_FALSE(consoleText.empty()) << finding.name;
+  EXPECT_EQ(consoleText.back(), '\n') << finding.name << ": the console's last line is unended";
+  if (status == 0) {
+    EXPECT_EQ(written.rfind("#declare ", 0), 0u) << finding.name << ": no declaration written";
+    EXPECT_LE(names.size(), 2u) << finding.name;
+  } else {
+    EXPECT_EQ(names, std::set<std::string>{kExistingName}) << finding.name;
+    EXPECT_EQ(existing, kExistingContent) << finding.name;
+  }
+}
+
+// Nearly equal radii with a wanted length that needs a huge B: the length
+// search ran past the fuzzer's timeout of 5 seconds (8.5 seconds for the /L1
+// row, over a minute for the others). Enable once such a search ends fast,
+// as every search must.
+const Finding kSlowSearches[] = {
+    {"nearly_equal_radii_length_100", {"-", "-L100", "-R2", "-R2.00000000001", "-Oconre"}},
+    {"nearly_equal_radii_length_1", {"/R2", "/R2.00000000001", "/L1", "/Ocone.inc"}},
+    {"nearly_equal_radii_length_2922441",
+     {"-R10", "-R10.00000001257741997", "-L2922441", "-O--O-cone"}},
+};
+
+TEST(FuzzRegressionTest, DISABLED_LongSearchesForNearlyEqualRadiiEnd) {
+  for (const Finding& finding : kSlowSearches) expectStatusAndFileRule(finding);
+}
+
+}  // namespace
