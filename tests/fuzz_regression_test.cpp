@@ -74,17 +74,18 @@ void expectStatusAndFileRule(const Finding& finding) {
 }
 
 // Nearly equal radii with a wanted length that needs a huge B: the length
-// search ran past the fuzzer's timeout of 5 seconds (8.5 seconds for the /L1
-// row, over a minute for the others). Enable once such a search ends fast,
-// as every search must.
+// search once ran for seconds to minutes, guided by the rounding of the end
+// heights alone. Such a search now ends at once, its wish not met.
 const Finding kSlowSearches[] = {
     {"nearly_equal_radii_length_100", {"-", "-L100", "-R2", "-R2.00000000001", "-Oconre"}},
     {"nearly_equal_radii_length_1", {"/R2", "/R2.00000000001", "/L1", "/Ocone.inc"}},
+    {"nearly_equal_radii_length_10", {"/R2", "/R2.00000000001", "/L10", "/Ocone.inc"}},
+    {"nearly_equal_radii_length_1000", {"/R10", "/R10.00000000023900484", "/L1000", "/Ocone.inc"}},
     {"nearly_equal_radii_length_2922441",
      {"-R10", "-R10.00000001257741997", "-L2922441", "-O--O-cone"}},
 };
 
-TEST(FuzzRegressionTest, DISABLED_LongSearchesForNearlyEqualRadiiEnd) {
+TEST(FuzzRegressionTest, LongSearchesForNearlyEqualRadiiEnd) {
   for (const Finding& finding : kSlowSearches) expectStatusAndFileRule(finding);
 }
 

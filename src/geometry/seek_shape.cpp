@@ -5,6 +5,7 @@
 
 #include <cassert>
 #include <cmath>
+#include <cstdlib>
 
 #include "geometry/climb_bound.h"
 #include "geometry/climb_steps.h"
@@ -18,9 +19,19 @@ constexpr double kTolerance = 1e-14;
 constexpr double kFirstB = 1e-14;
 // Searches up to this many iterations show every progress line.
 constexpr std::uint64_t kAllLinesUpTo = 10000;
+// The most raises a fast search proves short by evaluating them one by one.
+// Beyond the bound of the rounding error, a climb is short until the rounding
+// of one evaluation lifts the measure to the wish; that takes a handful of
+// raises unless the evaluation's rounding is far coarser than the tolerance,
+// as for two radii whose magnitudes agree to about nine digits or more, where
+// each end height carries more error than the length they differ by resolves.
+// There the search would wander through millions of raises at every digit of
+// B, guided by rounding alone, so it ends with the wish not met.
+constexpr std::uint64_t kProvenRaisesAtMost = 50000;
 
 // What differs between the two searches.
 struct SeekKind {
+  SeekTarget target;
   const char* progressFormat;
   double firstStep;
   double wish;
@@ -29,9 +40,29 @@ struct SeekKind {
 
 SeekKind kindOf(SeekTarget target, const ConeRequest& request) {
   if (target == SeekTarget::length) {
-    return {"\rSeeking length = %.15lf : %.15lf", 1, request.wantedLength, &ConeGeometry::coneLength};
+    return {target, "\rSeeking length = %.15lf : %.15lf", 1, request.wantedLength, &ConeGeometry::coneLength};
   }
-  return {"\rSeeking theta = %.15lf : %.15lf", 0.1, request.wantedTheta, &ConeGeometry::tangentAngle1};
+  return {target, "\rSeeking theta = %.15lf : %.15lf", 0.1, request.wantedTheta, &ConeGeometry::tangentAngle1};
+}
+
+// achieved - wish, rounded to double.
+double differenceOf(double achieved, double wish) {
+  return static_cast<double>(static_cast<Extended>(achieved) - wish);
+}
+
+// The difference that ends a search at once: within 1e-14, both ends included.
+bool withinTolerance(double difference) {
+  return difference >= -kTolerance && difference <= kTolerance;
+}
+
+// B stepped back after an overshoot, and the step shrunk tenfold (by the
+// double nearest 0.1), each rounded to double.
+double loweredB(double bValue, double step) {
+  return static_cast<double>(static_cast<Extended>(bValue) - step);
+}
+
+double shrunkStep(double step) {
+  return static_cast<double>(static_cast<Extended>(step) * static_cast<Extended>(0.1));
 }
 
 // True when a final difference meets the wish: within the tolerance, or no
@@ -46,14 +77,13 @@ bool meetsWish(double difference, double wish) {
 // Evaluates the shape at request.bValue and returns achieved - wish.
 double evaluateDifference(const SeekKind& kind, ConeRequest& request, ConeGeometry& geometry) {
   evaluateShape(request, geometry);
-  return static_cast<double>(static_cast<Extended>(geometry.*kind.achieved) - kind.wish);
+  return differenceOf(geometry.*kind.achieved, kind.wish);
 }
 
-// One search. With `skipping`, a climb jumps over the raises of B that lie at
-// or below `shortBound` (where every evaluation certainly falls short): the
-// step-by-step search would only have raised B again after each of them.
-SeekOutcome seek(const SeekKind& kind, ConeRequest& request, ConeGeometry& geometry,
-                 std::FILE* console, bool skipping, long double shortBound) {
+// The search one iteration at a time, each iteration announced and the whole
+// shape evaluated: the literal method, which the fast search is held to.
+SeekOutcome seekLiterally(const SeekKind& kind, ConeRequest& request, ConeGeometry& geometry,
+                          std::FILE* console) {
   geometry.*kind.achieved = 0;
   double step = kind.firstStep;
   // B lives in the request itself, which every evaluation reads.
@@ -67,30 +97,94 @@ SeekOutcome seek(const SeekKind& kind, ConeRequest& request, ConeGeometry& geome
       std::fprintf(console, kind.progressFormat, kind.wish, geometry.*kind.achieved);
     }
     difference = evaluateDifference(kind, request, geometry);
-    if (difference >= -kTolerance && difference <= kTolerance) break;
+    if (withinTolerance(difference)) break;
     if (difference < 0) {
-      if (skipping) {
-        const ClimbSkip skip = skipClimb(bValue, step, shortBound);
-        if (skip.raises >= 2) {
-          // The skipped iterations are neither announced nor evaluated, except
-          // the last, whose result the next progress line shows.
-          bValue = skip.bValue;
-          outcome.iterations += skip.raises;
-          difference = evaluateDifference(kind, request, geometry);
-          assert(difference < -kTolerance);
-        }
-      }
       const double raised = raisedB(bValue, step);
       // A step below half the spacing of doubles at B no longer moves it: every
       // further iteration would repeat this evaluation, so the search ends here.
       if (raised == bValue) break;
       bValue = raised;
     } else {
-      bValue = static_cast<double>(static_cast<Extended>(bValue) - step);
-      step = static_cast<double>(static_cast<Extended>(step) * static_cast<Extended>(0.1));
+      bValue = loweredB(bValue, step);
+      step = shrunkStep(step);
     }
   }
   outcome.wishMet = meetsWish(difference, kind.wish);
+  return outcome;
+}
+
+// The same search, made fast in two ways that change no result:
+//  - an iteration evaluates only the measure it compares (to the bit of the
+//    whole evaluation); the whole shape is evaluated once, at the final B;
+//  - with `skipping`, the iterations of a climb that certainly fall short are
+//    skipped: first, without evaluating them, the raises up to `shortBound`
+//    (below which no evaluation can reach the wish, whatever its rounding);
+//    then, one evaluation of the measure each, the further raises whose
+//    evaluation falls short, while a raise after them still moves B. A
+//    skipped iteration would only have announced itself and raised B again,
+//    so the next iteration made finds B and the measure to show as the
+//    step-by-step search does. The iteration that reaches the wish, overshoots
+//    or stalls is always made and announced. After kProvenRaisesAtMost such
+//    evaluations the search ends with the wish not met.
+SeekOutcome seekFast(const SeekKind& kind, ConeRequest& request, ConeGeometry& geometry,
+                     std::FILE* console, bool skipping, long double shortBound) {
+  const ShapeConstants constants = shapeConstantsOf(request);
+  const auto measureAt = [&kind, &constants](double b) {
+    return kind.target == SeekTarget::length ? coneLengthAt(constants, b) : tangentAngle1At(constants, b);
+  };
+  double shown = 0;  // the measure the next progress line shows
+  double step = kind.firstStep;
+  double bValue = kFirstB;
+  double difference = 0;
+  std::uint64_t provenRaises = 0;
+  bool gaveUp = false;
+  SeekOutcome outcome;
+  while (step != 0 && !gaveUp) {
+    ++outcome.iterations;
+    if (console != nullptr) std::fprintf(console, kind.progressFormat, kind.wish, shown);
+    double achieved = measureAt(bValue);
+    difference = differenceOf(achieved, kind.wish);
+    if (withinTolerance(difference)) break;
+    if (difference < 0) {
+      if (skipping) {
+        const ClimbSkip skip = skipClimb(bValue, step, shortBound);
+        if (skip.raises > 0) {
+          bValue = skip.bValue;
+          outcome.iterations += skip.raises;
+          achieved = measureAt(bValue);
+          difference = differenceOf(achieved, kind.wish);
+          assert(difference < -kTolerance);
+        }
+        for (;;) {
+          const double next = raisedB(bValue, step);
+          if (next == bValue || raisedB(next, step) == next) break;
+          if (++provenRaises > kProvenRaisesAtMost) {
+            gaveUp = true;
+            break;
+          }
+          const double measured = measureAt(next);
+          const double nextDifference = differenceOf(measured, kind.wish);
+          if (nextDifference >= -kTolerance) break;
+          bValue = next;
+          achieved = measured;
+          difference = nextDifference;
+          ++outcome.iterations;
+        }
+      }
+      if (gaveUp) break;
+      shown = achieved;
+      const double raised = raisedB(bValue, step);
+      if (raised == bValue) break;
+      bValue = raised;
+    } else {
+      shown = achieved;
+      bValue = loweredB(bValue, step);
+      step = shrunkStep(step);
+    }
+  }
+  request.bValue = bValue;
+  evaluateShape(request, geometry);
+  outcome.wishMet = !gaveUp && meetsWish(difference, kind.wish);
   return outcome;
 }
 
@@ -98,23 +192,34 @@ SeekOutcome seek(const SeekKind& kind, ConeRequest& request, ConeGeometry& geome
 
 SeekOutcome seekStepwise(SeekTarget target, ConeRequest& request, ConeGeometry& geometry,
                          std::FILE* console) {
-  return seek(kindOf(target, request), request, geometry, console, false, -1);
+  return seekLiterally(kindOf(target, request), request, geometry, console);
 }
 
 SeekOutcome seekSkipping(SeekTarget target, ConeRequest& request, ConeGeometry& geometry,
                          std::FILE* console) {
   const long double shortBound =
       target == SeekTarget::length ? lengthShortBound(request) : thetaShortBound(request);
-  return seek(kindOf(target, request), request, geometry, console, true, shortBound);
+  return seekFast(kindOf(target, request), request, geometry, console, true, shortBound);
 }
 
 SeekOutcome seekShape(SeekTarget target, ConeRequest& request, ConeGeometry& geometry,
                       std::FILE* console) {
-  // A silent skipping search tells how long the step-by-step one is; a short
-  // one is then made step by step, so that every one of its lines is printed.
-  const SeekOutcome silent = seekSkipping(target, request, geometry, nullptr);
-  if (silent.iterations <= kAllLinesUpTo) return seekStepwise(target, request, geometry, console);
-  return seekSkipping(target, request, geometry, console);
+  // The skipping search runs first with its lines kept aside. A search of at
+  // most kAllLinesUpTo iterations is then made again without skipping, so that
+  // every one of its lines is printed; a longer one prints the kept lines.
+  char* kept = nullptr;
+  std::size_t keptSize = 0;
+  std::FILE* keeper = console != nullptr ? open_memstream(&kept, &keptSize) : nullptr;
+  const SeekOutcome skipped = seekSkipping(target, request, geometry, keeper);
+  if (keeper != nullptr) std::fclose(keeper);
+  SeekOutcome outcome = skipped;
+  if (skipped.iterations <= kAllLinesUpTo) {
+    outcome = seekFast(kindOf(target, request), request, geometry, console, false, -1);
+  } else if (kept != nullptr) {
+    std::fwrite(kept, 1, keptSize, console);
+  }
+  std::free(kept);
+  return outcome;
 }
 
 bool seekLength(ConeRequest& request, ConeGeometry& geometry, std::FILE* console) {
