@@ -6,28 +6,17 @@
 
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
-#include <functional>
 #include <string>
 
 #include "report/statistics.h"
 
-namespace {
+#include "support/captured_text.h"
 
-std::string written(const std::function<void(std::FILE*)>& write) {
-  char* buffer = nullptr;
-  std::size_t size = 0;
-  std::FILE* memory = open_memstream(&buffer, &size);
-  write(memory);
-  std::fclose(memory);
-  std::string text(buffer, size);
-  std::free(buffer);
-  return text;
-}
+namespace {
 
 std::string declarationText(const ConeRequest& request, const ConeGeometry& geometry,
                             int statWidth = 2) {
-  return written([&](std::FILE* out) { writeDeclaration(out, request, geometry, statWidth); });
+  return capturedText([&](std::FILE* out) { writeDeclaration(out, request, geometry, statWidth); });
 }
 
 // The shape of /R3 /R4 /A2 /B1: the second end is the higher.
@@ -247,7 +236,7 @@ TEST(DeclarationTest, StatisticsCommentsStandRightAfterTheObjectLine) {
       const std::string withoutStats = declarationText(request, lowFirstEnd(), 3);
       request.noStats = false;
       const std::string withStats = declarationText(request, lowFirstEnd(), 3);
-      const std::string comments = written(
+      const std::string comments = capturedText(
           [&](std::FILE* out) { writeStatsComments(out, request, lowFirstEnd(), 3); });
 
       const std::size_t afterObjectLine = withoutStats.find('\n', withoutStats.find("object")) + 1;

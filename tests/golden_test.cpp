@@ -9,11 +9,9 @@
 // own run instead of compared; every rewritten file is then to be checked by
 // hand before it is committed.
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
 #include <algorithm>
 #include <cctype>
-#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -21,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "support/file_size_limit.h"
 #include "support/run_vesk.h"
 
 namespace {
@@ -99,27 +98,6 @@ TEST(OutputWriteFailureTest, FullDeviceIsAnError) {
             "Error writing output file: /dev/full\n");
   EXPECT_FALSE(run.file.has_value());
 }
-
-// Lowers the largest file size the run may write, so that writing the
-// declaration fails part way; the console file stays well below the limit.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    getrlimit(RLIMIT_FSIZE, &saved_);
-    previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit lowered = saved_;
-    lowered.rlim_cur = bytes;
-    setrlimit(RLIMIT_FSIZE, &lowered);
-  }
-  ~FileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &saved_);
-    std::signal(SIGXFSZ, previousHandler_);
-  }
-
- private:
-  rlimit saved_{};
-  void (*previousHandler_)(int) = nullptr;
-};
 
 TEST(OutputWriteFailureTest, PartlyWrittenNewFileIsRemoved) {
   VeskRun run;

@@ -1,13 +1,12 @@
 // The output file: opened without touching its content, written only on
 // commit, and left as it was (or removed, when the run created it) on discard.
 #include "app/output_file.h"
+#include "support/file_size_limit.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -84,27 +83,6 @@ TEST_F(OutputFileTest, RefusesWhatCannotBeOpenedForWriting) {
   }
   EXPECT_FALSE(fs::exists(path("missing")));
 }
-
-// Lowers the largest file size this process may write, so that a write stops
-// part of the way through.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    getrlimit(RLIMIT_FSIZE, &saved_);
-    previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit lowered = saved_;
-    lowered.rlim_cur = bytes;
-    setrlimit(RLIMIT_FSIZE, &lowered);
-  }
-  ~FileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &saved_);
-    std::signal(SIGXFSZ, previousHandler_);
-  }
-
- private:
-  rlimit saved_{};
-  void (*previousHandler_)(int) = nullptr;
-};
 
 TEST_F(OutputFileTest, FailedCommitLosesNoFile) {
   const std::string old = "old content\n";

@@ -5,8 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <string>
+
+#include "support/captured_text.h"
 
 namespace {
 
@@ -16,14 +17,9 @@ double inverseSquare(double value) {
 }
 
 std::string bodyText(bool useClippedBy, double inverseASquared, double inverseBSquared) {
-  char* buffer = nullptr;
-  std::size_t size = 0;
-  std::FILE* memory = open_memstream(&buffer, &size);
-  writeQuadricBody(memory, useClippedBy, inverseASquared, inverseBSquared);
-  std::fclose(memory);
-  std::string text(buffer, size);
-  std::free(buffer);
-  return text;
+  return capturedText([&](std::FILE* out) {
+    writeQuadricBody(out, useClippedBy, inverseASquared, inverseBSquared);
+  });
 }
 
 struct BodyCase {

@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "app/usage.h"
+#include "support/captured_text.h"
 #include "support/run_vesk.h"
 
 namespace {
@@ -15,15 +15,10 @@ namespace {
 using Arguments = std::vector<std::string>;
 
 std::string bannerAndUsage() {
-  char* buffer = nullptr;
-  std::size_t size = 0;
-  std::FILE* memory = open_memstream(&buffer, &size);
-  printBanner(memory);
-  printUsage(memory);
-  std::fclose(memory);
-  std::string text(buffer, size);
-  std::free(buffer);
-  return text;
+  return capturedText([](std::FILE* out) {
+    printBanner(out);
+    printUsage(out);
+  });
 }
 
 TEST(Run, EmptyCommandLineShowsTheUsageAndEndsWithOne) {

@@ -7,8 +7,9 @@
 
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <string>
+
+#include "support/captured_text.h"
 
 namespace {
 
@@ -35,14 +36,10 @@ Search runSearch(Wish wish, double value, double givenB = 1) {
     search.request.thetaGiven = true;
     search.request.wantedTheta = value;
   }
-  char* buffer = nullptr;
-  std::size_t size = 0;
-  std::FILE* console = open_memstream(&buffer, &size);
-  search.met = wish == Wish::length ? seekLength(search.request, search.geometry, console)
-                                    : seekTheta(search.request, search.geometry, console);
-  std::fclose(console);
-  search.console.assign(buffer, size);
-  std::free(buffer);
+  search.console = capturedText([&search, wish](std::FILE* console) {
+    search.met = wish == Wish::length ? seekLength(search.request, search.geometry, console)
+                                      : seekTheta(search.request, search.geometry, console);
+  });
   return search;
 }
 

@@ -9,18 +9,9 @@
 #include <functional>
 #include <string>
 
-namespace {
+#include "support/captured_text.h"
 
-std::string written(const std::function<void(std::FILE*)>& write) {
-  char* buffer = nullptr;
-  std::size_t size = 0;
-  std::FILE* memory = open_memstream(&buffer, &size);
-  write(memory);
-  std::fclose(memory);
-  std::string text(buffer, size);
-  std::free(buffer);
-  return text;
-}
+namespace {
 
 // A shape whose values all print exactly: radii -2 and 3, A 1.5, B 2,
 // length 1.25. cValue stays 1, so the C value lines must show A.
@@ -102,20 +93,20 @@ TEST(StatisticsTest, StatLinePadsTheValueUpToTheWidth) {
       {"huge value beside a wide column", 1e15, 17, "L =  1000000000000000.000000000000000\n"},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(written([&](std::FILE* out) { writeStatLine(out, "L = ", c.value, c.statWidth); }),
+    EXPECT_EQ(capturedText([&](std::FILE* out) { writeStatLine(out, "L = ", c.value, c.statWidth); }),
               c.line)
         << c.name;
   }
 }
 
 TEST(StatisticsTest, LabelIsWrittenAsText) {
-  EXPECT_EQ(written([](std::FILE* out) { writeStatLine(out, "%s %d = ", 1, 1); }),
+  EXPECT_EQ(capturedText([](std::FILE* out) { writeStatLine(out, "%s %d = ", 1, 1); }),
             "%s %d = 1.000000000000000\n");
 }
 
 TEST(StatisticsTest, CommentBlockHasThirteenLinesBetweenCreditAndReminder) {
   const Shape shape = exactShape();
-  EXPECT_EQ(written([&](std::FILE* out) {
+  EXPECT_EQ(capturedText([&](std::FILE* out) {
               writeStatsComments(out, shape.request, shape.geometry, 2);
             }),
             "      // Declaration created by Vesk 1.0\n"
@@ -138,7 +129,7 @@ TEST(StatisticsTest, CommentBlockHasThirteenLinesBetweenCreditAndReminder) {
 TEST(StatisticsTest, ConsoleBlockHasTwelveLinesWithoutTheUnitLengthFactor) {
   Shape shape = exactShape();
   shape.request.bValue = -2;  // shown by its magnitude
-  EXPECT_EQ(written([&](std::FILE* out) {
+  EXPECT_EQ(capturedText([&](std::FILE* out) {
               printConsoleStats(out, shape.request, shape.geometry, 3);
             }),
             "Stats:\n"
@@ -161,7 +152,7 @@ TEST(StatisticsTest, ShortConeGivesAnUnpaddedUnitLengthFactor) {
   Shape shape = exactShape();
   shape.request.wantedLength = 0.0001;
   const std::string text =
-      written([&](std::FILE* out) { writeStatsComments(out, shape.request, shape.geometry, 2); });
+      capturedText([&](std::FILE* out) { writeStatsComments(out, shape.request, shape.geometry, 2); });
   EXPECT_NE(text.find("      // Length              =  0.000100000000000\n"), std::string::npos);
   EXPECT_NE(text.find("      // Unit length factor  = 10000.000000000000000\n"),
             std::string::npos);

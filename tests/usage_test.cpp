@@ -4,21 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <string>
+
+#include "support/captured_text.h"
 
 namespace {
 
 // Everything one print function writes.
 std::string printed(void (*print)(std::FILE*)) {
-  char* buffer = nullptr;
-  std::size_t size = 0;
-  std::FILE* memory = open_memstream(&buffer, &size);
-  print(memory);
-  std::fclose(memory);
-  std::string text(buffer, size);
-  std::free(buffer);
-  return text;
+  return capturedText(print);
 }
 
 TEST(Usage, PrintsTheUsageTextExactly) {
