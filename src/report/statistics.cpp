@@ -68,6 +68,10 @@ void writeStatLine(std::FILE* out, const char* label, double value, int statWidt
   writeLine(out, label, value, statWidth);
 }
 
+void printStatLine(std::FILE* console, const char* label, double value, int statWidth) {
+  writeLine(console, label, value, statWidth);
+}
+
 void writeStatsComments(std::FILE* out, const ConeRequest& request, const ConeGeometry& geometry,
                         int statWidth) {
   const double length = std::fabs(request.wantedLength);
@@ -94,19 +98,19 @@ void writeStatsComments(std::FILE* out, const ConeRequest& request, const ConeGe
 void printConsoleStats(std::FILE* console, const ConeRequest& request,
                        const ConeGeometry& geometry, int statWidth) {
   std::fputs("Stats:\n", console);
-  writeLine(console, "      1st radius          = ", std::fabs(request.radius1), statWidth);
-  writeLine(console, "          tangent angle   = ", geometry.tangentAngle1, statWidth);
-  writeLine(console, "          complement      = ", complement(geometry.tangentAngle1),
-            statWidth);
-  writeLine(console, "      2nd radius          = ", std::fabs(request.radius2), statWidth);
-  writeLine(console, "          tangent angle   = ", geometry.tangentAngle2, statWidth);
-  writeLine(console, "          complement      = ", complement(geometry.tangentAngle2),
-            statWidth);
-  writeLine(console, "      Angle of asymptotes = ", geometry.asymptoteAngle, statWidth);
-  writeLine(console, "      Length              = ", std::fabs(request.wantedLength), statWidth);
-  writeLine(console, "      A value             = ", std::fabs(request.aValue), statWidth);
-  writeLine(console, "      B value             = ", std::fabs(request.bValue), statWidth);
-  writeLine(console, "      C value             = ", std::fabs(request.aValue), statWidth);
-  writeLine(console, "      foci [+/-]          = ", geometry.fociDistance, statWidth);
+  printStatLine(console, "      1st radius          = ", std::fabs(request.radius1), statWidth);
+  printStatLine(console, "          tangent angle   = ", geometry.tangentAngle1, statWidth);
+  printStatLine(console, "          complement      = ", complement(geometry.tangentAngle1),
+                statWidth);
+  printStatLine(console, "      2nd radius          = ", std::fabs(request.radius2), statWidth);
+  printStatLine(console, "          tangent angle   = ", geometry.tangentAngle2, statWidth);
+  printStatLine(console, "          complement      = ", complement(geometry.tangentAngle2),
+                statWidth);
+  printStatLine(console, "      Angle of asymptotes = ", geometry.asymptoteAngle, statWidth);
+  printStatLine(console, "      Length              = ", std::fabs(request.wantedLength), statWidth);
+  printStatLine(console, "      A value             = ", std::fabs(request.aValue), statWidth);
+  printStatLine(console, "      B value             = ", std::fabs(request.bValue), statWidth);
+  printStatLine(console, "      C value             = ", std::fabs(request.aValue), statWidth);
+  printStatLine(console, "      foci [+/-]          = ", geometry.fociDistance, statWidth);
   std::fputs("\n", console);
 }

@@ -18,6 +18,9 @@ int computeStatWidth(const ConeRequest& request, const ConeGeometry& geometry);
 // Writes one statistic line: the label, the spaces that align the value, the value.
 void writeStatLine(std::FILE* out, const char* label, double value, int statWidth);
 
+// Prints one statistic line to the console, aligned as writeStatLine aligns it.
+void printStatLine(std::FILE* console, const char* label, double value, int statWidth);
+
 // Writes the comment block of the declaration, from the credit line to the
 // texture reminder.
 void writeStatsComments(std::FILE* out, const ConeRequest& request, const ConeGeometry& geometry,
