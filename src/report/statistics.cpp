@@ -3,7 +3,9 @@
 // The file labels are the console labels with "// " after their indent.
 #include "report/statistics.h"
 
+#include <array>
 #include <cmath>
+#include <cstddef>
 #include <cstdio>
 #include <initializer_list>
 
@@ -72,45 +74,57 @@ void printStatLine(std::FILE* console, const char* label, double value, int stat
   writeLine(console, label, value, statWidth);
 }
 
+namespace {
+
+// One line of the report: its file label, its console label (none for the
+// Unit length factor, which only the file shows) and its value.
+struct StatRow {
+  const char* fileLabel;
+  const char* consoleLabel;
+  double value;
+};
+
+constexpr std::size_t kStatRows = 13;
+
+// The report's lines in their order, with the values of this run.
+std::array<StatRow, kStatRows> statRows(const ConeRequest& request, const ConeGeometry& geometry) {
+  const double length = std::fabs(request.wantedLength);
+  return {{
+      {"      // 1st radius          = ", "      1st radius          = ", std::fabs(request.radius1)},
+      {"      //     tangent angle   = ", "          tangent angle   = ", geometry.tangentAngle1},
+      {"      //     complement      = ", "          complement      = ",
+       complement(geometry.tangentAngle1)},
+      {"      // 2nd radius          = ", "      2nd radius          = ", std::fabs(request.radius2)},
+      {"      //     tangent angle   = ", "          tangent angle   = ", geometry.tangentAngle2},
+      {"      //     complement      = ", "          complement      = ",
+       complement(geometry.tangentAngle2)},
+      {"      // Angle of asymptotes = ", "      Angle of asymptotes = ", geometry.asymptoteAngle},
+      {"      // Length              = ", "      Length              = ", length},
+      {"      // Unit length factor  = ", nullptr, reciprocal(length)},
+      {"      // A value             = ", "      A value             = ", std::fabs(request.aValue)},
+      {"      // B value             = ", "      B value             = ", std::fabs(request.bValue)},
+      // The z semi-axis of the shape equals its x semi-axis, A.
+      {"      // C value             = ", "      C value             = ", std::fabs(request.aValue)},
+      {"      // foci [+/-]          = ", "      foci [+/-]          = ", geometry.fociDistance},
+  }};
+}
+
+}  // namespace
+
 void writeStatsComments(std::FILE* out, const ConeRequest& request, const ConeGeometry& geometry,
                         int statWidth) {
-  const double length = std::fabs(request.wantedLength);
   std::fputs("      // Declaration created by Vesk 1.0\n", out);
-  writeStatLine(out, "      // 1st radius          = ", std::fabs(request.radius1), statWidth);
-  writeStatLine(out, "      //     tangent angle   = ", geometry.tangentAngle1, statWidth);
-  writeStatLine(out, "      //     complement      = ", complement(geometry.tangentAngle1),
-                statWidth);
-  writeStatLine(out, "      // 2nd radius          = ", std::fabs(request.radius2), statWidth);
-  writeStatLine(out, "      //     tangent angle   = ", geometry.tangentAngle2, statWidth);
-  writeStatLine(out, "      //     complement      = ", complement(geometry.tangentAngle2),
-                statWidth);
-  writeStatLine(out, "      // Angle of asymptotes = ", geometry.asymptoteAngle, statWidth);
-  writeStatLine(out, "      // Length              = ", length, statWidth);
-  writeStatLine(out, "      // Unit length factor  = ", reciprocal(length), statWidth);
-  writeStatLine(out, "      // A value             = ", std::fabs(request.aValue), statWidth);
-  writeStatLine(out, "      // B value             = ", std::fabs(request.bValue), statWidth);
-  // The z semi-axis of the shape equals its x semi-axis, A.
-  writeStatLine(out, "      // C value             = ", std::fabs(request.aValue), statWidth);
-  writeStatLine(out, "      // foci [+/-]          = ", geometry.fociDistance, statWidth);
+  for (const StatRow& row : statRows(request, geometry)) {
+    writeStatLine(out, row.fileLabel, row.value, statWidth);
+  }
   std::fputs("      // *** Don't forget to add a texture\n", out);
 }
 
 void printConsoleStats(std::FILE* console, const ConeRequest& request,
                        const ConeGeometry& geometry, int statWidth) {
   std::fputs("Stats:\n", console);
-  printStatLine(console, "      1st radius          = ", std::fabs(request.radius1), statWidth);
-  printStatLine(console, "          tangent angle   = ", geometry.tangentAngle1, statWidth);
-  printStatLine(console, "          complement      = ", complement(geometry.tangentAngle1),
-                statWidth);
-  printStatLine(console, "      2nd radius          = ", std::fabs(request.radius2), statWidth);
-  printStatLine(console, "          tangent angle   = ", geometry.tangentAngle2, statWidth);
-  printStatLine(console, "          complement      = ", complement(geometry.tangentAngle2),
-                statWidth);
-  printStatLine(console, "      Angle of asymptotes = ", geometry.asymptoteAngle, statWidth);
-  printStatLine(console, "      Length              = ", std::fabs(request.wantedLength), statWidth);
-  printStatLine(console, "      A value             = ", std::fabs(request.aValue), statWidth);
-  printStatLine(console, "      B value             = ", std::fabs(request.bValue), statWidth);
-  printStatLine(console, "      C value             = ", std::fabs(request.aValue), statWidth);
-  printStatLine(console, "      foci [+/-]          = ", geometry.fociDistance, statWidth);
+  for (const StatRow& row : statRows(request, geometry)) {
+    if (row.consoleLabel != nullptr) printStatLine(console, row.consoleLabel, row.value, statWidth);
+  }
   std::fputs("\n", console);
 }
