@@ -10,45 +10,52 @@
 
 namespace {
 
+// What a search reads and replaces: the shape, and the wish it meets.
+struct SearchInput {
+  ConeShape shape;
+  ConeWish wish;
+};
+
 // Radii 2 and 3, A = 1, with the wish that the evaluation yields at
 // B = steps * first step, so the climb takes about `steps` iterations.
-ConeRequest requestFor(SeekTarget target, double steps) {
-  ConeRequest request;
-  request.radius1 = 2;
-  request.radius2 = 3;
-  request.bValue = target == SeekTarget::length ? steps : steps * 0.1;
+SearchInput requestFor(SeekTarget target, double steps) {
+  SearchInput request;
+  request.shape.radius1 = 2;
+  request.shape.radius2 = 3;
+  request.shape.bValue = target == SeekTarget::length ? steps : steps * 0.1;
   ConeGeometry geometry;
-  evaluateShape(request, geometry);
+  evaluateShape(request.shape, request.wish, geometry);
   if (target == SeekTarget::length) {
-    request.lengthGiven = true;
-    request.wantedLength = geometry.coneLength;
+    request.wish.lengthGiven = true;
+    request.wish.wantedLength = geometry.coneLength;
   } else {
-    request.thetaGiven = true;
-    request.wantedTheta = geometry.tangentAngle1;
+    request.wish.thetaGiven = true;
+    request.wish.wantedTheta = geometry.tangentAngle1;
   }
   return request;
 }
 
 void evaluateOnce(benchmark::State& state) {
-  ConeRequest request;
-  request.radius1 = 2;
-  request.radius2 = 3;
+  SearchInput request;
+  request.shape.radius1 = 2;
+  request.shape.radius2 = 3;
   ConeGeometry geometry;
   for (auto _ : state) {
-    request.bValue += 1e-9;
-    evaluateShape(request, geometry);
+    request.shape.bValue += 1e-9;
+    evaluateShape(request.shape, request.wish, geometry);
     benchmark::DoNotOptimize(geometry);
   }
 }
 
-template <SeekTarget target, SeekOutcome (*seek)(SeekTarget, ConeRequest&, ConeGeometry&, std::FILE*)>
+template <SeekTarget target,
+          SeekOutcome (*seek)(SeekTarget, ConeShape&, ConeWish&, ConeGeometry&, std::FILE*)>
 void search(benchmark::State& state) {
-  const ConeRequest wish = requestFor(target, std::pow(10.0, static_cast<double>(state.range(0))));
+  const SearchInput wish = requestFor(target, std::pow(10.0, static_cast<double>(state.range(0))));
   SeekOutcome outcome;
   for (auto _ : state) {
-    ConeRequest request = wish;
+    SearchInput request = wish;
     ConeGeometry geometry;
-    outcome = seek(target, request, geometry, nullptr);
+    outcome = seek(target, request.shape, request.wish, geometry, nullptr);
     benchmark::DoNotOptimize(geometry);
   }
   state.counters["iterations"] = static_cast<double>(outcome.iterations);

@@ -8,15 +8,17 @@
 #include <cstdio>
 #include <string>
 
+#include "app/cone_request.h"
 #include "report/statistics.h"
-
 #include "support/captured_text.h"
 
 namespace {
 
 std::string declarationText(const ConeRequest& request, const ConeGeometry& geometry,
                             int statWidth = 2) {
-  return capturedText([&](std::FILE* out) { writeDeclaration(out, request, geometry, statWidth); });
+  return capturedText([&](std::FILE* out) {
+    writeDeclaration(out, request.style, request.shape, request.wish, geometry, statWidth);
+  });
 }
 
 // The shape of /R3 /R4 /A2 /B1: the second end is the higher.
@@ -44,12 +46,12 @@ ConeGeometry highFirstEnd() {
 
 ConeRequest noStatsRequest(bool betaSyntax, bool useClippedBy) {
   ConeRequest request;
-  request.radius1 = 3;
-  request.radius2 = 4;
-  request.aValue = 2;
-  request.betaSyntax = betaSyntax;
-  request.useClippedBy = useClippedBy;
-  request.noStats = true;
+  request.shape.radius1 = 3;
+  request.shape.radius2 = 4;
+  request.shape.aValue = 2;
+  request.style.betaSyntax = betaSyntax;
+  request.style.useClippedBy = useClippedBy;
+  request.style.noStats = true;
   return request;
 }
 
@@ -170,7 +172,7 @@ TEST(DeclarationTest, NegativeHeightsMoveTheObjectUp) {
   };
   for (const auto& c : cases) {
     ConeRequest request = noStatsRequest(false, false);
-    request.noBounds = true;
+    request.style.noBounds = true;
     ConeGeometry geometry = lowFirstEnd();
     geometry.endHeight1 = c.endHeight1;
     geometry.endHeight2 = c.endHeight2;
@@ -200,7 +202,7 @@ TEST(DeclarationTest, EqualEndHeightsStillOpenAndCloseTheCut) {
   };
   for (const auto& c : cases) {
     ConeRequest request = noStatsRequest(c.betaSyntax, c.useClippedBy);
-    request.noBounds = true;
+    request.style.noBounds = true;
     const std::string text = declarationText(request, geometry);
     ASSERT_GE(text.size(), std::string(c.tail).size()) << c.name;
     EXPECT_EQ(text.substr(text.size() - std::string(c.tail).size()), c.tail) << c.name;
@@ -212,7 +214,7 @@ TEST(DeclarationTest, EqualEndHeightsStillOpenAndCloseTheCut) {
 TEST(DeclarationTest, NoBoundsEndsTheObjectAfterTheTranslation) {
   for (bool beta : {false, true}) {
     ConeRequest request = noStatsRequest(beta, false);
-    request.noBounds = true;
+    request.style.noBounds = true;
     const std::string text = declarationText(request, lowFirstEnd());
     const std::string tail = std::string("      translate <0.0 -1.118033988749895 0.0>\n") +
                              (beta ? "   end_object\n" : "   }\n");
@@ -224,7 +226,7 @@ TEST(DeclarationTest, NoBoundsEndsTheObjectAfterTheTranslation) {
 
 TEST(DeclarationTest, ObjectNameIsWrittenAsGiven) {
   ConeRequest request = noStatsRequest(false, false);
-  request.objectName = "cone %s %d %n 100%";
+  request.style.objectName = "cone %s %d %n 100%";
   const std::string text = declarationText(request, lowFirstEnd());
   EXPECT_EQ(text.substr(0, text.find('\n') + 1), "#declare cone %s %d %n 100% =\n");
 }
@@ -234,10 +236,11 @@ TEST(DeclarationTest, StatisticsCommentsStandRightAfterTheObjectLine) {
     for (bool clipped : {false, true}) {
       ConeRequest request = noStatsRequest(beta, clipped);
       const std::string withoutStats = declarationText(request, lowFirstEnd(), 3);
-      request.noStats = false;
+      request.style.noStats = false;
       const std::string withStats = declarationText(request, lowFirstEnd(), 3);
-      const std::string comments = capturedText(
-          [&](std::FILE* out) { writeStatsComments(out, request, lowFirstEnd(), 3); });
+      const std::string comments = capturedText([&](std::FILE* out) {
+        writeStatsComments(out, request.shape, request.wish, lowFirstEnd(), 3);
+      });
 
       const std::size_t afterObjectLine = withoutStats.find('\n', withoutStats.find("object")) + 1;
       std::string expected = withoutStats;

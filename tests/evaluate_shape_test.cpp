@@ -34,13 +34,14 @@ const ShapeCase kShapes[] = {
 
 TEST(EvaluateShapeTest, KnownShapes) {
   for (const ShapeCase& c : kShapes) {
-    ConeRequest request;
-    request.radius1 = c.radius1;
-    request.radius2 = c.radius2;
-    request.aValue = c.aValue;
-    request.bValue = c.bValue;
+    ConeShape shape;
+    ConeWish wish;
+    shape.radius1 = c.radius1;
+    shape.radius2 = c.radius2;
+    shape.aValue = c.aValue;
+    shape.bValue = c.bValue;
     ConeGeometry geometry;
-    evaluateShape(request, geometry);
+    evaluateShape(shape, wish, geometry);
     EXPECT_NEAR(geometry.endHeight1, c.endHeight1, kTwelveDecimals) << c.name;
     EXPECT_NEAR(geometry.endHeight2, c.endHeight2, kTwelveDecimals) << c.name;
     EXPECT_NEAR(geometry.coneLength, c.coneLength, kTwelveDecimals) << c.name;
@@ -52,34 +53,36 @@ TEST(EvaluateShapeTest, KnownShapes) {
     EXPECT_EQ(geometry.inverseBSquared, c.inverseBSquared) << c.name;
     EXPECT_NEAR(geometry.boundRadius, c.boundRadius, kTwelveDecimals) << c.name;
     // Without /L the evaluated length is the one the report shows.
-    EXPECT_EQ(request.wantedLength, geometry.coneLength) << c.name;
+    EXPECT_EQ(wish.wantedLength, geometry.coneLength) << c.name;
   }
 }
 
 TEST(EvaluateShapeTest, EndsNearAndFarFromTheWaist) {
-  ConeRequest request;
-  request.radius1 = 1.0000001;
-  request.radius2 = 3;
+  ConeShape shape;
+  ConeWish wish;
+  shape.radius1 = 1.0000001;
+  shape.radius2 = 3;
   ConeGeometry geometry;
-  evaluateShape(request, geometry);
+  evaluateShape(shape, wish, geometry);
   EXPECT_NEAR(geometry.endHeight1, 0.000447213607, kTwelveDecimals);
   EXPECT_NEAR(geometry.tangentAngle1, 89.974376552060, kTwelveDecimals);
 
-  request.radius1 = 1000000;
-  evaluateShape(request, geometry);
+  shape.radius1 = 1000000;
+  evaluateShape(shape, wish, geometry);
   EXPECT_NEAR(geometry.tangentAngle1, 45.000000000014, kTwelveDecimals);
   EXPECT_GT(geometry.tangentAngle1, geometry.asymptoteAngle);
 }
 
 TEST(EvaluateShapeTest, GivenLengthIsKept) {
-  ConeRequest request;
-  request.radius1 = 2;
-  request.radius2 = 3;
-  request.lengthGiven = true;
-  request.wantedLength = 10;
+  ConeShape shape;
+  ConeWish wish;
+  shape.radius1 = 2;
+  shape.radius2 = 3;
+  wish.lengthGiven = true;
+  wish.wantedLength = 10;
   ConeGeometry geometry;
-  evaluateShape(request, geometry);
-  EXPECT_EQ(request.wantedLength, 10);
+  evaluateShape(shape, wish, geometry);
+  EXPECT_EQ(wish.wantedLength, 10);
 }
 
 // Digits that only the extended intermediates give: each value is the exact
@@ -100,12 +103,13 @@ TEST(EvaluateShapeTest, ExactDoubles) {
       {"coneLength, B = 1", 1, &ConeGeometry::coneLength, 1.0963763171773131},
   };
   for (const ExactCase& c : cases) {
-    ConeRequest request;
-    request.radius1 = 2;
-    request.radius2 = 3;
-    request.bValue = c.bValue;
+    ConeShape shape;
+    ConeWish wish;
+    shape.radius1 = 2;
+    shape.radius2 = 3;
+    shape.bValue = c.bValue;
     ConeGeometry geometry;
-    evaluateShape(request, geometry);
+    evaluateShape(shape, wish, geometry);
     EXPECT_EQ(geometry.*c.field, c.expected) << c.name;
   }
 }
@@ -117,19 +121,20 @@ TEST(EvaluateShapeTest, MeasuresAloneMatchTheWholeEvaluation) {
   std::mt19937_64 random(7);
   std::uniform_real_distribution<double> unit(0, 1);
   for (int row = 0; row < 20000; ++row) {
-    ConeRequest request;
-    request.aValue = std::pow(10.0, -20 + 40 * unit(random));
-    request.radius1 = request.aValue * (1 + std::pow(10.0, -12 + 16 * unit(random)));
-    request.radius2 = row % 3 == 0 ? request.radius1 * (1 + std::pow(10.0, -15 + 10 * unit(random)))
-                                   : request.aValue * (1 + std::pow(10.0, -12 + 16 * unit(random)));
-    if (unit(random) < 0.3) request.radius1 = -request.radius1;
-    if (unit(random) < 0.3) request.radius2 = -request.radius2;
-    request.bValue = std::pow(10.0, -20 + 40 * unit(random));
+    ConeShape shape;
+    ConeWish wish;
+    shape.aValue = std::pow(10.0, -20 + 40 * unit(random));
+    shape.radius1 = shape.aValue * (1 + std::pow(10.0, -12 + 16 * unit(random)));
+    shape.radius2 = row % 3 == 0 ? shape.radius1 * (1 + std::pow(10.0, -15 + 10 * unit(random)))
+                                 : shape.aValue * (1 + std::pow(10.0, -12 + 16 * unit(random)));
+    if (unit(random) < 0.3) shape.radius1 = -shape.radius1;
+    if (unit(random) < 0.3) shape.radius2 = -shape.radius2;
+    shape.bValue = std::pow(10.0, -20 + 40 * unit(random));
     ConeGeometry geometry;
-    evaluateShape(request, geometry);
-    const ShapeConstants constants = shapeConstantsOf(request);
-    ASSERT_EQ(coneLengthAt(constants, request.bValue), geometry.coneLength) << "row " << row;
-    ASSERT_EQ(tangentAngle1At(constants, request.bValue), geometry.tangentAngle1) << "row " << row;
+    evaluateShape(shape, wish, geometry);
+    const ShapeConstants constants = shapeConstantsOf(shape);
+    ASSERT_EQ(coneLengthAt(constants, shape.bValue), geometry.coneLength) << "row " << row;
+    ASSERT_EQ(tangentAngle1At(constants, shape.bValue), geometry.tangentAngle1) << "row " << row;
   }
 }
 

@@ -10,6 +10,7 @@
 #include <random>
 #include <string>
 
+#include "app/cone_request.h"
 #include "geometry/climb_steps.h"
 #include "geometry/evaluate_shape.h"
 #include "geometry/seek_shape.h"
@@ -62,43 +63,43 @@ struct Compared {
   std::string console;
 };
 
-Compared search(SeekOutcome (*seek)(SeekTarget, ConeRequest&, ConeGeometry&, std::FILE*),
+Compared search(SeekOutcome (*seek)(SeekTarget, ConeShape&, ConeWish&, ConeGeometry&, std::FILE*),
                 SeekTarget target, ConeRequest request, bool withConsole) {
   Compared result;
   char* buffer = nullptr;
   std::size_t size = 0;
   std::FILE* console = withConsole ? open_memstream(&buffer, &size) : nullptr;
-  result.outcome = seek(target, request, result.geometry, console);
+  result.outcome = seek(target, request.shape, request.wish, result.geometry, console);
   if (console != nullptr) {
     std::fclose(console);
     result.console.assign(buffer, size);
     std::free(buffer);
   }
-  result.bValue = request.bValue;
+  result.bValue = request.shape.bValue;
   return result;
 }
 
 ConeRequest requestFor(double radius1, double radius2, double aValue, SeekTarget target,
                        double wish) {
   ConeRequest request;
-  request.radius1 = radius1;
-  request.radius2 = radius2;
-  request.aValue = aValue;
+  request.shape.radius1 = radius1;
+  request.shape.radius2 = radius2;
+  request.shape.aValue = aValue;
   if (target == SeekTarget::length) {
-    request.lengthGiven = true;
-    request.wantedLength = wish;
+    request.wish.lengthGiven = true;
+    request.wish.wantedLength = wish;
   } else {
-    request.thetaGiven = true;
-    request.wantedTheta = wish;
+    request.wish.thetaGiven = true;
+    request.wish.wantedTheta = wish;
   }
   return request;
 }
 
 // The measure the search meets, evaluated at B.
 double achievedAt(ConeRequest request, SeekTarget target, double bValue) {
-  request.bValue = bValue;
+  request.shape.bValue = bValue;
   ConeGeometry geometry;
-  evaluateShape(request, geometry);
+  evaluateShape(request.shape, request.wish, geometry);
   return target == SeekTarget::length ? geometry.coneLength : geometry.tangentAngle1;
 }
 
@@ -199,8 +200,8 @@ TEST(FastSearchTest, UnreachableWishesEnd) {
   for (const Case& c : cases) {
     ConeRequest request = requestFor(2, 3, 1, c.target, c.wish);
     if (c.target == SeekTarget::theta) {
-      request.radius1 = 2e6;
-      request.aValue = 1e6;
+      request.shape.radius1 = 2e6;
+      request.shape.aValue = 1e6;
     }
     const Compared result = search(seekShape, c.target, request, false);
     EXPECT_FALSE(result.outcome.wishMet) << c.name;

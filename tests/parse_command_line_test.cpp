@@ -72,11 +72,11 @@ TEST(ParseCommandLine, RecognisesEveryFormOfThePlainSwitches) {
     const ParsedRequest parsed = parseRequest(withRequired(row.arguments));
     const std::string where = testing::PrintToString(row.arguments);
     ASSERT_EQ(parsed.message, "") << where;
-    EXPECT_EQ(parsed.request.betaSyntax, row.flags.find('P') != std::string::npos) << where;
-    EXPECT_EQ(parsed.request.noStats, row.flags.find('S') != std::string::npos) << where;
-    EXPECT_EQ(parsed.request.noBounds, row.flags.find('B') != std::string::npos) << where;
-    EXPECT_EQ(parsed.request.useClippedBy, row.flags.find('C') != std::string::npos) << where;
-    EXPECT_EQ(parsed.request.objectName, "hypercone") << where;
+    EXPECT_EQ(parsed.request.style.betaSyntax, row.flags.find('P') != std::string::npos) << where;
+    EXPECT_EQ(parsed.request.style.noStats, row.flags.find('S') != std::string::npos) << where;
+    EXPECT_EQ(parsed.request.style.noBounds, row.flags.find('B') != std::string::npos) << where;
+    EXPECT_EQ(parsed.request.style.useClippedBy, row.flags.find('C') != std::string::npos) << where;
+    EXPECT_EQ(parsed.request.style.objectName, "hypercone") << where;
   }
 }
 
@@ -99,24 +99,24 @@ TEST(ParseCommandLine, RecognisesEveryFormOfTheValueSwitches) {
     const ParsedRequest parsed = parseRequest(row.arguments);
     const std::string where = testing::PrintToString(row.arguments);
     ASSERT_EQ(parsed.message, "") << where;
-    EXPECT_EQ(parsed.request.radius1, row.radius1) << where;
-    EXPECT_EQ(parsed.request.radius2, row.radius2) << where;
+    EXPECT_EQ(parsed.request.shape.radius1, row.radius1) << where;
+    EXPECT_EQ(parsed.request.shape.radius2, row.radius2) << where;
     EXPECT_EQ(parsed.request.outputFile.name, "/dev/null") << where;
-    EXPECT_EQ(parsed.request.wantedLength, row.wantedLength) << where;
+    EXPECT_EQ(parsed.request.wish.wantedLength, row.wantedLength) << where;
   }
 }
 
 TEST(ParseCommandLine, SeparateThetaAndNameForms) {
   ParsedRequest parsed = parseRequest(withRequired({"-t", "30", "/N", "a sphere"}));
   ASSERT_EQ(parsed.message, "");
-  EXPECT_EQ(parsed.request.wantedTheta, 30);
-  EXPECT_EQ(parsed.request.objectName, "a sphere");
+  EXPECT_EQ(parsed.request.wish.wantedTheta, 30);
+  EXPECT_EQ(parsed.request.style.objectName, "a sphere");
 
   parsed = parseRequest(withRequired({"T45", "nsphere"}));  // nsphere is /NS
   ASSERT_EQ(parsed.message, "");
-  EXPECT_EQ(parsed.request.wantedTheta, 45);
-  EXPECT_TRUE(parsed.request.noStats);
-  EXPECT_EQ(parsed.request.objectName, "hypercone");
+  EXPECT_EQ(parsed.request.wish.wantedTheta, 45);
+  EXPECT_TRUE(parsed.request.style.noStats);
+  EXPECT_EQ(parsed.request.style.objectName, "hypercone");
 }
 
 TEST(ParseCommandLine, HandlesArgumentsOfAnyLength) {
@@ -124,8 +124,8 @@ TEST(ParseCommandLine, HandlesArgumentsOfAnyLength) {
   const std::string radius = "/R" + std::string(300, '0') + "5";
   const ParsedRequest parsed = parseRequest({radius, "/R6", "/O/dev/null", "/N" + name});
   ASSERT_EQ(parsed.message, "");
-  EXPECT_EQ(parsed.request.radius1, 5);
-  EXPECT_EQ(parsed.request.objectName, name);
+  EXPECT_EQ(parsed.request.shape.radius1, 5);
+  EXPECT_EQ(parsed.request.style.objectName, name);
 
   const std::string unknown = "/X" + std::string(300, 'y');
   EXPECT_EQ(parseRequest({unknown}).message, "ERROR: invalid parameter: " + unknown + "\n");

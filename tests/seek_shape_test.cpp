@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <string>
 
+#include "app/cone_request.h"
 #include "support/captured_text.h"
 
 namespace {
@@ -25,20 +26,22 @@ struct Search {
 // Runs one search on radii 2 and 3, A = 1, with B as /B would give it.
 Search runSearch(Wish wish, double value, double givenB = 1) {
   Search search;
-  search.request.radius1 = 2;
-  search.request.radius2 = 3;
-  search.request.bValue = givenB;
+  search.request.shape.radius1 = 2;
+  search.request.shape.radius2 = 3;
+  search.request.shape.bValue = givenB;
   search.request.bGiven = givenB != 1;
   if (wish == Wish::length) {
-    search.request.lengthGiven = true;
-    search.request.wantedLength = value;
+    search.request.wish.lengthGiven = true;
+    search.request.wish.wantedLength = value;
   } else {
-    search.request.thetaGiven = true;
-    search.request.wantedTheta = value;
+    search.request.wish.thetaGiven = true;
+    search.request.wish.wantedTheta = value;
   }
   search.console = capturedText([&search, wish](std::FILE* console) {
-    search.met = wish == Wish::length ? seekLength(search.request, search.geometry, console)
-                                      : seekTheta(search.request, search.geometry, console);
+    search.met =
+        wish == Wish::length
+            ? seekLength(search.request.shape, search.request.wish, search.geometry, console)
+            : seekTheta(search.request.shape, search.request.wish, search.geometry, console);
   });
   return search;
 }
@@ -70,7 +73,7 @@ TEST(SeekShapeTest, IterationsAndFoundB) {
     const Search search = runSearch(c.wish, c.value);
     EXPECT_TRUE(search.met) << c.name;
     EXPECT_EQ(progressLines(search.console), c.iterations) << c.name;
-    EXPECT_EQ(search.request.bValue, c.bValue) << c.name;
+    EXPECT_EQ(search.request.shape.bValue, c.bValue) << c.name;
   }
 }
 
@@ -96,7 +99,7 @@ TEST(SeekShapeTest, GivenBIsIgnored) {
     const Search plain = runSearch(wish, value);
     const Search given = runSearch(wish, value, 7);
     EXPECT_EQ(given.console, plain.console);
-    EXPECT_EQ(given.request.bValue, plain.request.bValue);
+    EXPECT_EQ(given.request.shape.bValue, plain.request.shape.bValue);
   }
 }
 
@@ -104,9 +107,9 @@ TEST(SeekShapeTest, GivenBIsIgnored) {
 // after seekTheta.
 TEST(SeekShapeTest, WantedLengthAfterTheSearch) {
   const Search length = runSearch(Wish::length, 10);
-  EXPECT_EQ(length.request.wantedLength, 10);
+  EXPECT_EQ(length.request.wish.wantedLength, 10);
   const Search theta = runSearch(Wish::theta, 45);
-  EXPECT_EQ(theta.request.wantedLength, theta.geometry.coneLength);
+  EXPECT_EQ(theta.request.wish.wantedLength, theta.geometry.coneLength);
 }
 
 // Lengths of 80 and 200 stall: neighbouring B no longer bring the length
@@ -126,10 +129,10 @@ TEST(SeekShapeTest, StalledSearchesEndAndMeetTheirWish) {
 TEST(SeekShapeTest, WishBelowTheSmallestShapeIsNotMet) {
   const Search theta = runSearch(Wish::theta, 0.000000000000001);
   EXPECT_FALSE(theta.met);
-  EXPECT_LT(theta.request.bValue, 0);
+  EXPECT_LT(theta.request.shape.bValue, 0);
   const Search length = runSearch(Wish::length, 0.0000000000000001);
   EXPECT_FALSE(length.met);
-  EXPECT_LT(length.request.bValue, 0);
+  EXPECT_LT(length.request.shape.bValue, 0);
 }
 
 }  // namespace
@@ -142,7 +145,7 @@ namespace {
 TEST(SeekShapeTest, LengthBeyondTheRangeOfBIsNotMet) {
   const Search search = runSearch(Wish::length, 1e16);
   EXPECT_FALSE(search.met);
-  EXPECT_EQ(search.request.bValue, 9007199254740992.0);
+  EXPECT_EQ(search.request.shape.bValue, 9007199254740992.0);
 }
 
 }  // namespace

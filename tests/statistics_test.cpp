@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 
+#include "app/cone_request.h"
 #include "support/captured_text.h"
 
 namespace {
@@ -22,12 +23,12 @@ struct Shape {
 
 Shape exactShape() {
   Shape shape;
-  shape.request.radius1 = -2;
-  shape.request.radius2 = 3;
-  shape.request.aValue = 1.5;
-  shape.request.bValue = 2;
-  shape.request.cValue = 1;
-  shape.request.wantedLength = 1.25;
+  shape.request.shape.radius1 = -2;
+  shape.request.shape.radius2 = 3;
+  shape.request.shape.aValue = 1.5;
+  shape.request.shape.bValue = 2;
+  shape.request.shape.cValue = 1;
+  shape.request.wish.wantedLength = 1.25;
   shape.geometry.tangentAngle1 = 49.25;
   shape.geometry.tangentAngle2 = 46.5;
   shape.geometry.asymptoteAngle = 45;
@@ -56,26 +57,28 @@ TEST(StatisticsTest, WidthIsTheDigitCountOfTheLargestReportedValue) {
     int width;
   } cases[] = {
       {"tangent angles lead", [](Shape&) {}, 2},
-      {"negative radius counts by its magnitude", [](Shape& s) { s.request.radius1 = -120; }, 3},
-      {"length", [](Shape& s) { s.request.wantedLength = 12345.5; }, 5},
-      {"B value", [](Shape& s) { s.request.bValue = 1000; }, 4},
+      {"negative radius counts by its magnitude", [](Shape& s) { s.request.shape.radius1 = -120; },
+       3},
+      {"length", [](Shape& s) { s.request.wish.wantedLength = 12345.5; }, 5},
+      {"B value", [](Shape& s) { s.request.shape.bValue = 1000; }, 4},
       {"foci", [](Shape& s) { s.geometry.fociDistance = 100000000; }, 9},
       {"complement of a tiny angle stays below 100",
        [](Shape& s) { s.geometry.tangentAngle1 = 0.001; }, 2},
-      {"just below 10^15", [](Shape& s) { s.request.radius2 = 999999999999999; }, 15},
-      {"10^15 or more gives no width", [](Shape& s) { s.request.radius2 = 1e15; }, 0},
+      {"just below 10^15", [](Shape& s) { s.request.shape.radius2 = 999999999999999; }, 15},
+      {"10^15 or more gives no width", [](Shape& s) { s.request.shape.radius2 = 1e15; }, 0},
   };
   for (const auto& c : cases) {
     Shape shape = exactShape();
     c.change(shape);
-    EXPECT_EQ(computeStatWidth(shape.request, shape.geometry), c.width) << c.name;
+    EXPECT_EQ(computeStatWidth(shape.request.shape, shape.request.wish, shape.geometry), c.width)
+        << c.name;
   }
 }
 
 TEST(StatisticsTest, UnitLengthFactorIsNotPartOfTheWidth) {
   Shape shape = exactShape();
-  shape.request.wantedLength = 0.0001;
-  EXPECT_EQ(computeStatWidth(shape.request, shape.geometry), 2);
+  shape.request.wish.wantedLength = 0.0001;
+  EXPECT_EQ(computeStatWidth(shape.request.shape, shape.request.wish, shape.geometry), 2);
 }
 
 TEST(StatisticsTest, StatLinePadsTheValueUpToTheWidth) {
@@ -107,7 +110,7 @@ TEST(StatisticsTest, LabelIsWrittenAsText) {
 TEST(StatisticsTest, CommentBlockHasThirteenLinesBetweenCreditAndReminder) {
   const Shape shape = exactShape();
   EXPECT_EQ(capturedText([&](std::FILE* out) {
-              writeStatsComments(out, shape.request, shape.geometry, 2);
+              writeStatsComments(out, shape.request.shape, shape.request.wish, shape.geometry, 2);
             }),
             "      // Declaration created by Vesk 1.0\n"
             "      // 1st radius          =  2.000000000000000\n"
@@ -128,9 +131,9 @@ TEST(StatisticsTest, CommentBlockHasThirteenLinesBetweenCreditAndReminder) {
 
 TEST(StatisticsTest, ConsoleBlockHasTwelveLinesWithoutTheUnitLengthFactor) {
   Shape shape = exactShape();
-  shape.request.bValue = -2;  // shown by its magnitude
+  shape.request.shape.bValue = -2;  // shown by its magnitude
   EXPECT_EQ(capturedText([&](std::FILE* out) {
-              printConsoleStats(out, shape.request, shape.geometry, 3);
+              printConsoleStats(out, shape.request.shape, shape.request.wish, shape.geometry, 3);
             }),
             "Stats:\n"
             "      1st radius          =   2.000000000000000\n"
@@ -150,9 +153,10 @@ TEST(StatisticsTest, ConsoleBlockHasTwelveLinesWithoutTheUnitLengthFactor) {
 
 TEST(StatisticsTest, ShortConeGivesAnUnpaddedUnitLengthFactor) {
   Shape shape = exactShape();
-  shape.request.wantedLength = 0.0001;
-  const std::string text =
-      capturedText([&](std::FILE* out) { writeStatsComments(out, shape.request, shape.geometry, 2); });
+  shape.request.wish.wantedLength = 0.0001;
+  const std::string text = capturedText([&](std::FILE* out) {
+    writeStatsComments(out, shape.request.shape, shape.request.wish, shape.geometry, 2);
+  });
   EXPECT_NE(text.find("      // Length              =  0.000100000000000\n"), std::string::npos);
   EXPECT_NE(text.find("      // Unit length factor  = 10000.000000000000000\n"),
             std::string::npos);

@@ -47,13 +47,13 @@ TEST(SwitchValues, AcceptsAndStoresValues) {
   for (const auto& row : cases) {
     const ParsedRequest parsed = parseRequest(row.arguments);
     ASSERT_EQ(parsed.message, "") << row.name;
-    EXPECT_EQ(parsed.request.radius1, row.radius1) << row.name;
-    EXPECT_EQ(parsed.request.radius2, row.radius2) << row.name;
-    EXPECT_EQ(parsed.request.aValue, row.aValue) << row.name;
-    EXPECT_EQ(parsed.request.bValue, row.bValue) << row.name;
-    EXPECT_EQ(parsed.request.cValue, 1) << row.name;
-    EXPECT_EQ(parsed.request.wantedLength, row.wantedLength) << row.name;
-    EXPECT_EQ(parsed.request.wantedTheta, row.wantedTheta) << row.name;
+    EXPECT_EQ(parsed.request.shape.radius1, row.radius1) << row.name;
+    EXPECT_EQ(parsed.request.shape.radius2, row.radius2) << row.name;
+    EXPECT_EQ(parsed.request.shape.aValue, row.aValue) << row.name;
+    EXPECT_EQ(parsed.request.shape.bValue, row.bValue) << row.name;
+    EXPECT_EQ(parsed.request.shape.cValue, 1) << row.name;
+    EXPECT_EQ(parsed.request.wish.wantedLength, row.wantedLength) << row.name;
+    EXPECT_EQ(parsed.request.wish.wantedTheta, row.wantedTheta) << row.name;
   }
 }
 
@@ -159,7 +159,7 @@ TEST(SwitchValues, ObjectNameTakesAnyText) {
   const std::string name = "a b/-.\t" + std::string(500, 'n');
   const ParsedRequest parsed = parseRequest({"/R5", "/R6", "/O/dev/null", "/N", name});
   ASSERT_EQ(parsed.message, "");
-  EXPECT_EQ(parsed.request.objectName, name);
+  EXPECT_EQ(parsed.request.style.objectName, name);
 }
 
 }  // namespace

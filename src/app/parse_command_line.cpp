@@ -20,15 +20,15 @@ bool isLonePrefix(const std::string& text) { return text == "/" || text == "-"; 
 struct PlainSwitch {
   const char* pattern;
   const char* exactTexts[4];
-  bool ConeRequest::*flag;
+  bool DeclarationStyle::*flag;
   const char* repeatMessage;
 };
 
 constexpr PlainSwitch plainSwitches[] = {
-    {"pb", {"pb", "PB", "Pb", "pB"}, &ConeRequest::betaSyntax, "%s extraneous PB flag: %s\n"},
-    {"ns", {"ns", "NS", "nS", "Ns"}, &ConeRequest::noStats, "%s extraneous NS flag: %s\n"},
-    {"nb", {"nb", "NB", "nB", "Nb"}, &ConeRequest::noBounds, "%s extraneous NB flag: %s\n"},
-    {"c!", {"c", "C", nullptr, nullptr}, &ConeRequest::useClippedBy,
+    {"pb", {"pb", "PB", "Pb", "pB"}, &DeclarationStyle::betaSyntax, "%s extraneous PB flag: %s\n"},
+    {"ns", {"ns", "NS", "nS", "Ns"}, &DeclarationStyle::noStats, "%s extraneous NS flag: %s\n"},
+    {"nb", {"nb", "NB", "nB", "Nb"}, &DeclarationStyle::noBounds, "%s extraneous NB flag: %s\n"},
+    {"c!", {"c", "C", nullptr, nullptr}, &DeclarationStyle::useClippedBy,
      "%s extraneous clipped_by flag: %s\n"},
 };
 
@@ -66,8 +66,8 @@ bool takePlainSwitch(const PlainSwitch& plain, const std::vector<std::string>& a
     recognised = isExactText(plain, current);
   }
   if (!recognised) return false;
-  if (request.*plain.flag) reportError(plain.repeatMessage, errorPrefix, current.c_str());
-  request.*plain.flag = true;
+  if (request.style.*plain.flag) reportError(plain.repeatMessage, errorPrefix, current.c_str());
+  request.style.*plain.flag = true;
   return true;
 }
 

@@ -25,9 +25,9 @@ namespace {
 // Evaluates the shape by the path the request asks for. Returns false when a
 // search could not meet its wish.
 bool settleShape(ConeRequest& request, ConeGeometry& geometry, std::FILE* console) {
-  if (request.thetaGiven) return seekTheta(request, geometry, console);
-  if (request.lengthGiven) return seekLength(request, geometry, console);
-  evaluateShape(request, geometry);
+  if (request.wish.thetaGiven) return seekTheta(request.shape, request.wish, geometry, console);
+  if (request.wish.lengthGiven) return seekLength(request.shape, request.wish, geometry, console);
+  evaluateShape(request.shape, request.wish, geometry);
   return true;
 }
 
@@ -39,7 +39,7 @@ std::string declarationText(const ConeRequest& request, const ConeGeometry& geom
   std::size_t size = 0;
   std::FILE* memory = open_memstream(&buffer, &size);
   if (memory == nullptr) throw std::bad_alloc();
-  writeDeclaration(memory, request, geometry, statWidth);
+  writeDeclaration(memory, request.style, request.shape, request.wish, geometry, statWidth);
   std::fclose(memory);
   std::string text(buffer, size);
   std::free(buffer);
@@ -66,16 +66,18 @@ int runVesk(const std::vector<std::string>& arguments, std::FILE* console) {
     const bool wishMet = settleShape(request, geometry, console);
     printClearingLine(console);
     if (!wishMet) {
-      if (request.thetaGiven) reportError("%s theta angle value cannot be reached\n", errorPrefix);
+      if (request.wish.thetaGiven) {
+        reportError("%s theta angle value cannot be reached\n", errorPrefix);
+      }
       reportError("%s hypercone length value cannot be reached\n", errorPrefix);
     }
 
-    const int statWidth = computeStatWidth(request, geometry);
+    const int statWidth = computeStatWidth(request.shape, request.wish, geometry);
     if (!commitOutputFile(request.outputFile, declarationText(request, geometry, statWidth))) {
       throw RunError("Error writing output file: " + request.outputFile.name + "\n", false);
     }
 
-    printConsoleStats(console, request, geometry, statWidth);
+    printConsoleStats(console, request.shape, request.wish, geometry, statWidth);
     printFarewell(console);
     return ExitSuccess;
   } catch (const RunError& error) {

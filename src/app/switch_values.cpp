@@ -91,10 +91,10 @@ void processRadius(const std::string& text, ConeRequest& request) {
     reportError("%s radius value out of range: %s\n", errorPrefix, text.c_str());
   }
   if (!request.radius1Given) {
-    request.radius1 = value;
+    request.shape.radius1 = value;
     request.radius1Given = true;
   } else {
-    request.radius2 = value;
+    request.shape.radius2 = value;
     request.radius2Given = true;
   }
 }
@@ -133,17 +133,17 @@ void processPositive(const PositiveValue& kind, const std::string& text, double&
 
 void processTheta(const std::string& text, ConeRequest& request) {
   checkValueText(text, thetaMessages);
-  if (request.thetaGiven) {
+  if (request.wish.thetaGiven) {
     reportError("%s extraneous theta angle value: %s\n", errorPrefix, text.c_str());
   }
-  request.wantedTheta = convertValue(text);
-  if (!(request.wantedTheta > 0)) {
+  request.wish.wantedTheta = convertValue(text);
+  if (!(request.wish.wantedTheta > 0)) {
     reportError("%s theta angle value must be greater than zero\n", errorPrefix);
   }
-  if (!(request.wantedTheta < 90)) {
+  if (!(request.wish.wantedTheta < 90)) {
     reportError("%s theta angle value must be less than 90\n", errorPrefix);
   }
-  request.thetaGiven = true;
+  request.wish.thetaGiven = true;
 }
 
 void processOutput(const std::string& name, ConeRequest& request) {
@@ -162,7 +162,7 @@ void processName(const std::string& text, ConeRequest& request) {
   if (request.nameGiven) {
     reportError("%s extraneous object-name: %s\n", errorPrefix, text.c_str());
   }
-  request.objectName = text;
+  request.style.objectName = text;
   request.nameGiven = true;
 }
 
@@ -192,11 +192,15 @@ void processValueSwitch(ValueSwitch which, bool attached, const std::string& att
   switch (which) {
     case ValueSwitch::Radius: processRadius(text, request); break;
     case ValueSwitch::Length:
-      processPositive(lengthValue, text, request.wantedLength, request.lengthGiven);
+      processPositive(lengthValue, text, request.wish.wantedLength, request.wish.lengthGiven);
       break;
     case ValueSwitch::Theta: processTheta(text, request); break;
-    case ValueSwitch::A: processPositive(aValue, text, request.aValue, request.aGiven); break;
-    case ValueSwitch::B: processPositive(bValue, text, request.bValue, request.bGiven); break;
+    case ValueSwitch::A:
+      processPositive(aValue, text, request.shape.aValue, request.aGiven);
+      break;
+    case ValueSwitch::B:
+      processPositive(bValue, text, request.shape.bValue, request.bGiven);
+      break;
     case ValueSwitch::Output: processOutput(text, request); break;
     case ValueSwitch::Name: processName(text, request); break;
   }
@@ -207,21 +211,22 @@ void finishRequest(ConeRequest& request) {
     reportError("%s insufficient number of radius values\n", errorPrefix);
   }
   if (!request.outputGiven) reportError("%s no output filename specified\n", errorPrefix);
-  if (!request.aGiven) request.aValue = 1;
-  if (!request.bGiven) request.bValue = 1;
-  request.cValue = 1;
-  if (request.radius1 == request.aValue || request.radius2 == request.aValue) {
+  if (!request.aGiven) request.shape.aValue = 1;
+  if (!request.bGiven) request.shape.bValue = 1;
+  request.shape.cValue = 1;
+  if (request.shape.radius1 == request.shape.aValue ||
+      request.shape.radius2 == request.shape.aValue) {
     reportError("%s radius value cannot equal [A] value\n", errorPrefix);
   }
-  if (insideWaist(request.radius1, request.aValue) ||
-      insideWaist(request.radius2, request.aValue)) {
+  if (insideWaist(request.shape.radius1, request.shape.aValue) ||
+      insideWaist(request.shape.radius2, request.shape.aValue)) {
     reportError("%s radius value must be greater than [A] value or less than [-A] value\n",
                 errorPrefix);
   }
-  if (request.radius1 == request.radius2) {
+  if (request.shape.radius1 == request.shape.radius2) {
     reportError("%s the radius of the 1st end may not be equal to the 2nd\n", errorPrefix);
   }
-  if (request.thetaGiven && request.lengthGiven) {
+  if (request.wish.thetaGiven && request.wish.lengthGiven) {
     reportError("%s theta value cannot be specified with length value\n", errorPrefix);
   }
 }

@@ -4,7 +4,7 @@
 // Let U = 2^-53 (1 + 2^-10): a value rounded to the extended format and then
 // to double is within a relative U of the exact one. Write X = (1/A^2) r^2 - 1
 // as the evaluation forms it in extended precision (a constant of the
-// request) and follow one evaluation for B > 0:
+// shape) and follow one evaluation for B > 0:
 //   bSquared        = B^2 (1+e1)
 //   inverseBSquared = 1/bSquared (1+e2)
 //   under the root  = X / inverseBSquared (1+e3)
@@ -19,7 +19,7 @@
 //    by which nearly equal end heights magnify their rounding.
 //  - Angle: axisIntercept1 = bSquared / |endHeight1| (1+e6) lies within a
 //    relative 4.6 U of B / sqrt(X1). tangentAngle1 is a function of
-//    axisIntercept1 alone (waistIntercept1 is a constant of the request), and
+//    axisIntercept1 alone (waistIntercept1 is a constant of the shape), and
 //    a non-decreasing one: atan2 in the extended format is the processor's
 //    arc tangent instruction, documented monotonic in its operands, and the
 //    product with degreesPerRadian, the roundings and the absolute value keep
@@ -83,8 +83,8 @@ Extended heightFactor(double inverseASquared, double radius) {
   return static_cast<Extended>(inverseASquared) * rSquared - 1;
 }
 
-double inverseASquaredOf(const ConeRequest& request) {
-  const double aSquared = static_cast<double>(static_cast<Extended>(request.aValue) * request.aValue);
+double inverseASquaredOf(const ConeShape& shape) {
+  const double aSquared = static_cast<double>(static_cast<Extended>(shape.aValue) * shape.aValue);
   return static_cast<double>(1 / static_cast<Extended>(aSquared));
 }
 
@@ -94,14 +94,14 @@ bool fallsShort(double achieved, double wish) {
   return static_cast<double>(static_cast<Extended>(achieved) - wish) < -1e-14;
 }
 
-long double lengthShortBound(const ConeRequest& request) {
-  const double wish = request.wantedLength;
+long double lengthShortBound(const ConeShape& shape, double wantedLength) {
+  const double wish = wantedLength;
   const double shortLength = largestHolding([wish](double length) { return fallsShort(length, wish); });
-  const double inverseASquared = inverseASquaredOf(request);
-  const Extended root1 = std::sqrt(heightFactor(inverseASquared, request.radius1));
-  const Extended root2 = std::sqrt(heightFactor(inverseASquared, request.radius2));
-  const Extended signed1 = request.radius1 < 0 ? -root1 : root1;
-  const Extended signed2 = request.radius2 < 0 ? -root2 : root2;
+  const double inverseASquared = inverseASquaredOf(shape);
+  const Extended root1 = std::sqrt(heightFactor(inverseASquared, shape.radius1));
+  const Extended root2 = std::sqrt(heightFactor(inverseASquared, shape.radius2));
+  const Extended signed1 = shape.radius1 < 0 ? -root1 : root1;
+  const Extended signed2 = shape.radius2 < 0 ? -root2 : root2;
   const Extended slope = std::fabs(signed1 - signed2);
   if (!(shortLength >= 0) || !(slope > 0) || !std::isfinite(slope)) return -1;
   const Extended magnifier = (root1 + root2) / slope;
@@ -109,14 +109,15 @@ long double lengthShortBound(const ConeRequest& request) {
   return shortLength / (slope * (1 + error)) * kShave;
 }
 
-long double thetaShortBound(const ConeRequest& request) {
-  const double wish = request.wantedTheta;
-  const double aSquared = static_cast<double>(static_cast<Extended>(request.aValue) * request.aValue);
-  const double waistIntercept1 = std::fabs(static_cast<double>(aSquared / static_cast<Extended>(request.radius1)));
+long double thetaShortBound(const ConeShape& shape, double wantedTheta) {
+  const double wish = wantedTheta;
+  const double aSquared = static_cast<double>(static_cast<Extended>(shape.aValue) * shape.aValue);
+  const double waistIntercept1 =
+      std::fabs(static_cast<double>(aSquared / static_cast<Extended>(shape.radius1)));
   const double shortIntercept = largestHolding([wish, waistIntercept1](double axisIntercept) {
     return fallsShort(tangentAngleDegrees(axisIntercept, waistIntercept1), wish);
   });
-  const Extended root1 = std::sqrt(heightFactor(inverseASquaredOf(request), request.radius1));
+  const Extended root1 = std::sqrt(heightFactor(inverseASquaredOf(shape), shape.radius1));
   if (!(shortIntercept >= 0) || !(root1 > 0) || !std::isfinite(root1)) return -1;
   const Extended error = 2 * 4.6L * kUnit;
   return shortIntercept * root1 / (1 + error) * kShave;

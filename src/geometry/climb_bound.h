@@ -3,15 +3,15 @@
 // there, and those raises may be skipped.
 #pragma once
 
-#include "app/cone_request.h"
+#include "geometry/cone_shape.h"
 
 // True when a search's difference (achieved - wish, rounded to double) says
 // the shape falls short: below -1e-14.
 bool fallsShort(double achieved, double wish);
 
 // A B (> 0) at or below which the evaluated coneLength certainly falls short
-// of request.wantedLength; negative when no B is certain.
-long double lengthShortBound(const ConeRequest& request);
+// of `wantedLength`; negative when no B is certain.
+long double lengthShortBound(const ConeShape& shape, double wantedLength);
 
-// The same for tangentAngle1 and request.wantedTheta.
-long double thetaShortBound(const ConeRequest& request);
+// The same for tangentAngle1 and `wantedTheta`.
+long double thetaShortBound(const ConeShape& shape, double wantedTheta);

@@ -57,15 +57,15 @@ double tangentAngleDegrees(double axisIntercept, double waistIntercept) {
   return std::fabs(static_cast<double>(radians * degreesPerRadian()));
 }
 
-ShapeConstants shapeConstantsOf(const ConeRequest& request) {
+ShapeConstants shapeConstantsOf(const ConeShape& shape) {
   ShapeConstants constants;
-  constants.radius1 = request.radius1;
-  constants.radius2 = request.radius2;
-  constants.r1Squared = squareOf(request.radius1);
-  constants.r2Squared = squareOf(request.radius2);
-  constants.aSquared = squareOf(request.aValue);
+  constants.radius1 = shape.radius1;
+  constants.radius2 = shape.radius2;
+  constants.r1Squared = squareOf(shape.radius1);
+  constants.r2Squared = squareOf(shape.radius2);
+  constants.aSquared = squareOf(shape.aValue);
   constants.inverseASquared = inverseOf(constants.aSquared);
-  constants.waistIntercept1 = interceptOf(constants.aSquared, request.radius1);
+  constants.waistIntercept1 = interceptOf(constants.aSquared, shape.radius1);
   return constants;
 }
 
@@ -82,9 +82,9 @@ double tangentAngle1At(const ShapeConstants& constants, double bValue) {
   return tangentAngleDegrees(interceptOf(bSquared, endHeight1), constants.waistIntercept1);
 }
 
-void evaluateShape(ConeRequest& request, ConeGeometry& geometry) {
-  const ShapeConstants constants = shapeConstantsOf(request);
-  const double bValue = request.bValue;
+void evaluateShape(const ConeShape& shape, ConeWish& wish, ConeGeometry& geometry) {
+  const ShapeConstants constants = shapeConstantsOf(shape);
+  const double bValue = shape.bValue;
   const double bSquared = squareOf(bValue);
 
   geometry.fociDistance =
@@ -94,12 +94,12 @@ void evaluateShape(ConeRequest& request, ConeGeometry& geometry) {
   geometry.inverseBSquared = inverseOf(bSquared);
 
   geometry.endHeight1 =
-      signedEndHeight(constants, request.radius1, constants.r1Squared, geometry.inverseBSquared);
+      signedEndHeight(constants, shape.radius1, constants.r1Squared, geometry.inverseBSquared);
   geometry.endHeight2 =
-      signedEndHeight(constants, request.radius2, constants.r2Squared, geometry.inverseBSquared);
+      signedEndHeight(constants, shape.radius2, constants.r2Squared, geometry.inverseBSquared);
 
   geometry.coneLength = lengthBetween(geometry.endHeight1, geometry.endHeight2);
-  if (!request.lengthGiven) request.wantedLength = geometry.coneLength;
+  if (!wish.lengthGiven) wish.wantedLength = geometry.coneLength;
 
   // The larger end circle is the farthest from the sphere's centre; the 0.1
   // margin (the double nearest 0.1) is added to the squared radius.
@@ -109,11 +109,11 @@ void evaluateShape(ConeRequest& request, ConeGeometry& geometry) {
   geometry.boundRadius = rootOf(static_cast<double>(
       (halfLength * halfLength + largerSquare) + static_cast<Extended>(0.1)));
 
-  const double waistIntercept2 = interceptOf(constants.aSquared, request.radius2);
+  const double waistIntercept2 = interceptOf(constants.aSquared, shape.radius2);
   const double axisIntercept1 = interceptOf(bSquared, geometry.endHeight1);
   const double axisIntercept2 = interceptOf(bSquared, geometry.endHeight2);
 
   geometry.tangentAngle1 = tangentAngleDegrees(axisIntercept1, constants.waistIntercept1);
   geometry.tangentAngle2 = tangentAngleDegrees(axisIntercept2, waistIntercept2);
-  geometry.asymptoteAngle = tangentAngleDegrees(bValue, request.aValue);
+  geometry.asymptoteAngle = tangentAngleDegrees(bValue, shape.aValue);
 }

@@ -7,8 +7,9 @@
 
 #include <limits>
 
-#include "app/cone_request.h"
 #include "geometry/cone_geometry.h"
+#include "geometry/cone_shape.h"
+#include "geometry/cone_wish.h"
 
 static_assert(std::numeric_limits<long double>::digits == 64,
               "vesk needs long double to be the 80-bit extended format");
@@ -17,9 +18,9 @@ static_assert(std::numeric_limits<long double>::digits == 64,
 double degreesPerRadian();
 
 // Rewrites every field of `geometry` from the radii, aValue and bValue of
-// `request`; without /L it also copies coneLength into request.wantedLength.
+// `shape`; without /L it also copies coneLength into wish.wantedLength.
 // REQUIRES: aValue > 0, |radius1| > aValue, |radius2| > aValue, bValue != 0.
-void evaluateShape(ConeRequest& request, ConeGeometry& geometry);
+void evaluateShape(const ConeShape& shape, ConeWish& wish, ConeGeometry& geometry);
 
 // The parts of an evaluation that do not depend on B, so that a search can
 // evaluate the one measure it compares at many values of B.
@@ -33,8 +34,8 @@ struct ShapeConstants {
   double waistIntercept1 = 0;
 };
 
-// The constants of `request`, computed exactly as evaluateShape computes them.
-ShapeConstants shapeConstantsOf(const ConeRequest& request);
+// The constants of `shape`, computed exactly as evaluateShape computes them.
+ShapeConstants shapeConstantsOf(const ConeShape& shape);
 
 // The coneLength that evaluateShape gives at `bValue`, to the bit, without the
 // rest of the shape.

@@ -38,11 +38,13 @@ struct SeekKind {
   double ConeGeometry::*achieved;
 };
 
-SeekKind kindOf(SeekTarget target, const ConeRequest& request) {
+SeekKind kindOf(SeekTarget target, const ConeWish& wish) {
   if (target == SeekTarget::length) {
-    return {target, "\rSeeking length = %.15lf : %.15lf", 1, request.wantedLength, &ConeGeometry::coneLength};
+    return {target, "\rSeeking length = %.15lf : %.15lf", 1, wish.wantedLength,
+            &ConeGeometry::coneLength};
   }
-  return {target, "\rSeeking theta = %.15lf : %.15lf", 0.1, request.wantedTheta, &ConeGeometry::tangentAngle1};
+  return {target, "\rSeeking theta = %.15lf : %.15lf", 0.1, wish.wantedTheta,
+          &ConeGeometry::tangentAngle1};
 }
 
 // achieved - wish, rounded to double.
@@ -74,20 +76,21 @@ bool meetsWish(double difference, double wish) {
          magnitude <= static_cast<double>(static_cast<Extended>(1e-12) * std::fabs(wish));
 }
 
-// Evaluates the shape at request.bValue and returns achieved - wish.
-double evaluateDifference(const SeekKind& kind, ConeRequest& request, ConeGeometry& geometry) {
-  evaluateShape(request, geometry);
+// Evaluates the shape at shape.bValue and returns achieved - wish.
+double evaluateDifference(const SeekKind& kind, ConeShape& shape, ConeWish& wish,
+                          ConeGeometry& geometry) {
+  evaluateShape(shape, wish, geometry);
   return differenceOf(geometry.*kind.achieved, kind.wish);
 }
 
 // The search one iteration at a time, each iteration announced and the whole
 // shape evaluated: the literal method, which the fast search is held to.
-SeekOutcome seekLiterally(const SeekKind& kind, ConeRequest& request, ConeGeometry& geometry,
-                          std::FILE* console) {
+SeekOutcome seekLiterally(const SeekKind& kind, ConeShape& shape, ConeWish& wish,
+                          ConeGeometry& geometry, std::FILE* console) {
   geometry.*kind.achieved = 0;
   double step = kind.firstStep;
-  // B lives in the request itself, which every evaluation reads.
-  double& bValue = request.bValue;
+  // B lives in the shape itself, which every evaluation reads.
+  double& bValue = shape.bValue;
   bValue = kFirstB;
   double difference = 0;
   SeekOutcome outcome;
@@ -96,7 +99,7 @@ SeekOutcome seekLiterally(const SeekKind& kind, ConeRequest& request, ConeGeomet
     if (console != nullptr) {
       std::fprintf(console, kind.progressFormat, kind.wish, geometry.*kind.achieved);
     }
-    difference = evaluateDifference(kind, request, geometry);
+    difference = evaluateDifference(kind, shape, wish, geometry);
     if (withinTolerance(difference)) break;
     if (difference < 0) {
       const double raised = raisedB(bValue, step);
@@ -126,9 +129,9 @@ SeekOutcome seekLiterally(const SeekKind& kind, ConeRequest& request, ConeGeomet
 //    step-by-step search does. The iteration that reaches the wish, overshoots
 //    or stalls is always made and announced. After kProvenRaisesAtMost such
 //    evaluations the search ends with the wish not met.
-SeekOutcome seekFast(const SeekKind& kind, ConeRequest& request, ConeGeometry& geometry,
+SeekOutcome seekFast(const SeekKind& kind, ConeShape& shape, ConeWish& wish, ConeGeometry& geometry,
                      std::FILE* console, bool skipping, long double shortBound) {
-  const ShapeConstants constants = shapeConstantsOf(request);
+  const ShapeConstants constants = shapeConstantsOf(shape);
   const auto measureAt = [&kind, &constants](double b) {
     return kind.target == SeekTarget::length ? coneLengthAt(constants, b) : tangentAngle1At(constants, b);
   };
@@ -182,27 +185,28 @@ SeekOutcome seekFast(const SeekKind& kind, ConeRequest& request, ConeGeometry& g
       step = shrunkStep(step);
     }
   }
-  request.bValue = bValue;
-  evaluateShape(request, geometry);
+  shape.bValue = bValue;
+  evaluateShape(shape, wish, geometry);
   outcome.wishMet = !gaveUp && meetsWish(difference, kind.wish);
   return outcome;
 }
 
 }  // namespace
 
-SeekOutcome seekStepwise(SeekTarget target, ConeRequest& request, ConeGeometry& geometry,
-                         std::FILE* console) {
-  return seekLiterally(kindOf(target, request), request, geometry, console);
+SeekOutcome seekStepwise(SeekTarget target, ConeShape& shape, ConeWish& wish,
+                         ConeGeometry& geometry, std::FILE* console) {
+  return seekLiterally(kindOf(target, wish), shape, wish, geometry, console);
 }
 
-SeekOutcome seekSkipping(SeekTarget target, ConeRequest& request, ConeGeometry& geometry,
-                         std::FILE* console) {
-  const long double shortBound =
-      target == SeekTarget::length ? lengthShortBound(request) : thetaShortBound(request);
-  return seekFast(kindOf(target, request), request, geometry, console, true, shortBound);
+SeekOutcome seekSkipping(SeekTarget target, ConeShape& shape, ConeWish& wish,
+                         ConeGeometry& geometry, std::FILE* console) {
+  const long double shortBound = target == SeekTarget::length
+                                     ? lengthShortBound(shape, wish.wantedLength)
+                                     : thetaShortBound(shape, wish.wantedTheta);
+  return seekFast(kindOf(target, wish), shape, wish, geometry, console, true, shortBound);
 }
 
-SeekOutcome seekShape(SeekTarget target, ConeRequest& request, ConeGeometry& geometry,
+SeekOutcome seekShape(SeekTarget target, ConeShape& shape, ConeWish& wish, ConeGeometry& geometry,
                       std::FILE* console) {
   // The skipping search runs first with its lines kept aside. A search of at
   // most kAllLinesUpTo iterations is then made again without skipping, so that
@@ -210,11 +214,11 @@ SeekOutcome seekShape(SeekTarget target, ConeRequest& request, ConeGeometry& geo
   char* kept = nullptr;
   std::size_t keptSize = 0;
   std::FILE* keeper = console != nullptr ? open_memstream(&kept, &keptSize) : nullptr;
-  const SeekOutcome skipped = seekSkipping(target, request, geometry, keeper);
+  const SeekOutcome skipped = seekSkipping(target, shape, wish, geometry, keeper);
   if (keeper != nullptr) std::fclose(keeper);
   SeekOutcome outcome = skipped;
   if (skipped.iterations <= kAllLinesUpTo) {
-    outcome = seekFast(kindOf(target, request), request, geometry, console, false, -1);
+    outcome = seekFast(kindOf(target, wish), shape, wish, geometry, console, false, -1);
   } else if (kept != nullptr) {
     std::fwrite(kept, 1, keptSize, console);
   }
@@ -222,10 +226,10 @@ SeekOutcome seekShape(SeekTarget target, ConeRequest& request, ConeGeometry& geo
   return outcome;
 }
 
-bool seekLength(ConeRequest& request, ConeGeometry& geometry, std::FILE* console) {
-  return seekShape(SeekTarget::length, request, geometry, console).wishMet;
+bool seekLength(ConeShape& shape, ConeWish& wish, ConeGeometry& geometry, std::FILE* console) {
+  return seekShape(SeekTarget::length, shape, wish, geometry, console).wishMet;
 }
 
-bool seekTheta(ConeRequest& request, ConeGeometry& geometry, std::FILE* console) {
-  return seekShape(SeekTarget::theta, request, geometry, console).wishMet;
+bool seekTheta(ConeShape& shape, ConeWish& wish, ConeGeometry& geometry, std::FILE* console) {
+  return seekShape(SeekTarget::theta, shape, wish, geometry, console).wishMet;
 }

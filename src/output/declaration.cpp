@@ -73,16 +73,16 @@ void writeKeywordLine(std::FILE* out, bool betaSyntax, const char* text) {
   std::fputs("\n", out);
 }
 
-void writeDeclaration(std::FILE* out, const ConeRequest& request, const ConeGeometry& geometry,
-                      int statWidth) {
-  const bool beta = request.betaSyntax;
-  const bool clipped = request.useClippedBy;
+void writeDeclaration(std::FILE* out, const DeclarationStyle& style, const ConeShape& shape,
+                      const ConeWish& wish, const ConeGeometry& geometry, int statWidth) {
+  const bool beta = style.betaSyntax;
+  const bool clipped = style.useClippedBy;
   const char* nestingIndent = clipped ? "" : "   ";
 
   // The name is data, never a format.
-  std::fprintf(out, "#declare %s =\n", request.objectName.c_str());
+  std::fprintf(out, "#declare %s =\n", style.objectName.c_str());
   writeKeywordLine(out, beta, "   object");
-  if (!request.noStats) writeStatsComments(out, request, geometry, statWidth);
+  if (!style.noStats) writeStatsComments(out, shape, wish, geometry, statWidth);
   if (!clipped) writeKeywordLine(out, beta, "      intersection");
 
   std::fputs(nestingIndent, out);
@@ -100,6 +100,6 @@ void writeDeclaration(std::FILE* out, const ConeRequest& request, const ConeGeom
   }
 
   writeTranslation(out, geometry);
-  if (!request.noBounds) writeBounds(out, beta, geometry);
+  if (!style.noBounds) writeBounds(out, beta, geometry);
   writeClosingLine(out, beta, "   }\n", "   end_object\n");
 }

@@ -5,12 +5,15 @@
 
 #include <cstdio>
 
-#include "app/cone_request.h"
 #include "geometry/cone_geometry.h"
+#include "geometry/cone_shape.h"
+#include "geometry/cone_wish.h"
+#include "output/declaration_style.h"
 
 // Writes the keyword line `text`, followed by " {" in the brace syntax.
 void writeKeywordLine(std::FILE* out, bool betaSyntax, const char* text);
 
-// Writes the whole declaration to `out`. `statWidth` aligns the comment block.
-void writeDeclaration(std::FILE* out, const ConeRequest& request, const ConeGeometry& geometry,
-                      int statWidth);
+// Writes the whole declaration to `out` in `style`. The shape, the wish and
+// `statWidth` give the comment block.
+void writeDeclaration(std::FILE* out, const DeclarationStyle& style, const ConeShape& shape,
+                      const ConeWish& wish, const ConeGeometry& geometry, int statWidth);

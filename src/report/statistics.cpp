@@ -46,15 +46,14 @@ int statDigitCount(double value) {
   return std::snprintf(nullptr, 0, "%.0lf", std::floor(value));
 }
 
-int computeStatWidth(const ConeRequest& request, const ConeGeometry& geometry) {
+int computeStatWidth(const ConeShape& shape, const ConeWish& wish, const ConeGeometry& geometry) {
   double largest = 0;
   for (double value :
-       {std::fabs(request.radius1), std::fabs(geometry.tangentAngle1),
-        std::fabs(complement(geometry.tangentAngle1)), std::fabs(request.radius2),
+       {std::fabs(shape.radius1), std::fabs(geometry.tangentAngle1),
+        std::fabs(complement(geometry.tangentAngle1)), std::fabs(shape.radius2),
         std::fabs(geometry.tangentAngle2), std::fabs(complement(geometry.tangentAngle2)),
-        std::fabs(geometry.asymptoteAngle), std::fabs(request.wantedLength),
-        std::fabs(request.aValue), std::fabs(request.bValue), std::fabs(request.cValue),
-        std::fabs(geometry.fociDistance)}) {
+        std::fabs(geometry.asymptoteAngle), std::fabs(wish.wantedLength), std::fabs(shape.aValue),
+        std::fabs(shape.bValue), std::fabs(shape.cValue), std::fabs(geometry.fociDistance)}) {
     if (value > largest) largest = value;
   }
   // The smallest d from 0 to 15 with largest < 10^d; none matches from 10^15
@@ -87,43 +86,44 @@ struct StatRow {
 constexpr std::size_t kStatRows = 13;
 
 // The report's lines in their order, with the values of this run.
-std::array<StatRow, kStatRows> statRows(const ConeRequest& request, const ConeGeometry& geometry) {
-  const double length = std::fabs(request.wantedLength);
+std::array<StatRow, kStatRows> statRows(const ConeShape& shape, const ConeWish& wish,
+                                        const ConeGeometry& geometry) {
+  const double length = std::fabs(wish.wantedLength);
   return {{
-      {"      // 1st radius          = ", "      1st radius          = ", std::fabs(request.radius1)},
+      {"      // 1st radius          = ", "      1st radius          = ", std::fabs(shape.radius1)},
       {"      //     tangent angle   = ", "          tangent angle   = ", geometry.tangentAngle1},
       {"      //     complement      = ", "          complement      = ",
        complement(geometry.tangentAngle1)},
-      {"      // 2nd radius          = ", "      2nd radius          = ", std::fabs(request.radius2)},
+      {"      // 2nd radius          = ", "      2nd radius          = ", std::fabs(shape.radius2)},
       {"      //     tangent angle   = ", "          tangent angle   = ", geometry.tangentAngle2},
       {"      //     complement      = ", "          complement      = ",
        complement(geometry.tangentAngle2)},
       {"      // Angle of asymptotes = ", "      Angle of asymptotes = ", geometry.asymptoteAngle},
       {"      // Length              = ", "      Length              = ", length},
       {"      // Unit length factor  = ", nullptr, reciprocal(length)},
-      {"      // A value             = ", "      A value             = ", std::fabs(request.aValue)},
-      {"      // B value             = ", "      B value             = ", std::fabs(request.bValue)},
+      {"      // A value             = ", "      A value             = ", std::fabs(shape.aValue)},
+      {"      // B value             = ", "      B value             = ", std::fabs(shape.bValue)},
       // The z semi-axis of the shape equals its x semi-axis, A.
-      {"      // C value             = ", "      C value             = ", std::fabs(request.aValue)},
+      {"      // C value             = ", "      C value             = ", std::fabs(shape.aValue)},
       {"      // foci [+/-]          = ", "      foci [+/-]          = ", geometry.fociDistance},
   }};
 }
 
 }  // namespace
 
-void writeStatsComments(std::FILE* out, const ConeRequest& request, const ConeGeometry& geometry,
-                        int statWidth) {
+void writeStatsComments(std::FILE* out, const ConeShape& shape, const ConeWish& wish,
+                        const ConeGeometry& geometry, int statWidth) {
   std::fputs("      // Declaration created by Vesk 1.0\n", out);
-  for (const StatRow& row : statRows(request, geometry)) {
+  for (const StatRow& row : statRows(shape, wish, geometry)) {
     writeStatLine(out, row.fileLabel, row.value, statWidth);
   }
   std::fputs("      // *** Don't forget to add a texture\n", out);
 }
 
-void printConsoleStats(std::FILE* console, const ConeRequest& request,
+void printConsoleStats(std::FILE* console, const ConeShape& shape, const ConeWish& wish,
                        const ConeGeometry& geometry, int statWidth) {
   std::fputs("Stats:\n", console);
-  for (const StatRow& row : statRows(request, geometry)) {
+  for (const StatRow& row : statRows(shape, wish, geometry)) {
     if (row.consoleLabel != nullptr) printStatLine(console, row.consoleLabel, row.value, statWidth);
   }
   std::fputs("\n", console);

@@ -5,15 +5,16 @@
 
 #include <cstdio>
 
-#include "app/cone_request.h"
 #include "geometry/cone_geometry.h"
+#include "geometry/cone_shape.h"
+#include "geometry/cone_wish.h"
 
 // The number of integer digits of a value, at least 1.
 int statDigitCount(double value);
 
 // The integer digit count of the largest reported value (0 to 15), to which
 // every statistic line is aligned.
-int computeStatWidth(const ConeRequest& request, const ConeGeometry& geometry);
+int computeStatWidth(const ConeShape& shape, const ConeWish& wish, const ConeGeometry& geometry);
 
 // Writes one statistic line: the label, the spaces that align the value, the value.
 void writeStatLine(std::FILE* out, const char* label, double value, int statWidth);
@@ -23,9 +24,9 @@ void printStatLine(std::FILE* console, const char* label, double value, int stat
 
 // Writes the comment block of the declaration, from the credit line to the
 // texture reminder.
-void writeStatsComments(std::FILE* out, const ConeRequest& request, const ConeGeometry& geometry,
-                        int statWidth);
+void writeStatsComments(std::FILE* out, const ConeShape& shape, const ConeWish& wish,
+                        const ConeGeometry& geometry, int statWidth);
 
 // Prints the "Stats:" block to the console, ending with an empty line.
-void printConsoleStats(std::FILE* console, const ConeRequest& request,
+void printConsoleStats(std::FILE* console, const ConeShape& shape, const ConeWish& wish,
                        const ConeGeometry& geometry, int statWidth);

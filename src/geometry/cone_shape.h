@@ -1,0 +1,14 @@
+// ConeShape: the parameters that fix one hypercone: its two signed end radii
+// and the hyperboloid's A, B and C values.
+//
+// The command line sets them, with A and B defaulting to 1; the searches
+// replace bValue with the B they find. Every evaluation reads them only.
+#pragma once
+
+struct ConeShape {
+  double radius1 = 0;  // signed radius of the first end; the sign picks the side of the waist
+  double radius2 = 0;  // signed radius of the second end
+  double aValue = 1;   // A, the waist radius; default 1
+  double bValue = 1;   // B; default 1, replaced by the searches
+  double cValue = 1;   // always 1
+};

@@ -1,0 +1,13 @@
+// DeclarationStyle: how the declaration is written: the object's name, the
+// syntax, the layout of the cut and which optional parts are left out.
+#pragma once
+
+#include <string>
+
+struct DeclarationStyle {
+  std::string objectName = "hypercone";  // the name after #declare
+  bool betaSyntax = false;    // /PB: end-keyword syntax instead of braces
+  bool useClippedBy = false;  // /C: clipped_by instead of an intersection
+  bool noStats = false;       // /NS: no statistics comment block in the file
+  bool noBounds = false;      // /NB: no bounding sphere
+};
