@@ -2,28 +2,40 @@
 // console bytes, its exit status and the files it leaves behind.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
-#include "app/usage.h"
-#include "support/captured_text.h"
 #include "support/run_vesk.h"
 
 namespace {
 
 using Arguments = std::vector<std::string>;
 
-std::string bannerAndUsage() {
-  return capturedText([](std::FILE* out) {
-    printBanner(out);
-    printUsage(out);
-  });
-}
+// The banner and the usage text, as a user sees them before a message.
+const std::string kBannerAndUsage =
+    "VESK: HyperCone of One Sheet\n"
+    "Creates a Persistance of Vision declaration for a cone using a sliced\n"
+    "hyperboloid of one sheet.\n\n"
+    "Syntax:\n"
+    "Vesk /R# /R# /Ofilename [options] \n"
+    "   /R#          = radius of 1st end of cone <absolute value greater than a>\n"
+    "   /R#          = radius of 2nd end of cone <absolute value greater than a>\n"
+    "   /Ofilename   = name of output file to write data to\n\n"
+    "   Options:\n"
+    "   /Nobjectname = assign object name\n"
+    "   /C           = use CLIPPED_BY instead of intersections\n"
+    "   /PB          = write output in PoV beta 0.5 syntax\n"
+    "   /A#          = default = 1  \n"
+    "   /B#          = default = B=A=1  \n"
+    "   /NS          = don't write stats to output file\n"
+    "   /NB          = don't write bounding data\n"
+    "   /L#          = length of cone <must be greater than 0>\n"
+    "   /T#          = desired angle of tangent at first end of cone\n"
+    "                  Note: /L and /T will override the /B parameter\n";
 
 TEST(Run, EmptyCommandLineShowsTheUsageAndEndsWithOne) {
   const VeskRun run = runVeskExecutable({});
-  EXPECT_EQ(run.console, bannerAndUsage());
+  EXPECT_EQ(run.console, kBannerAndUsage);
   EXPECT_EQ(run.status, 1);
   EXPECT_TRUE(run.leftFiles.empty());
 }
@@ -51,7 +63,7 @@ TEST(Run, CommandLineFaultsShowUsageAndMessageAndEndWithTwo) {
   for (const auto& row : cases) {
     const std::string where = testing::PrintToString(row.arguments);
     const VeskRun run = runVeskExecutable(row.arguments);
-    EXPECT_EQ(run.console, bannerAndUsage() + row.message) << where;
+    EXPECT_EQ(run.console, kBannerAndUsage + row.message) << where;
     EXPECT_EQ(run.status, 2) << where;
     EXPECT_TRUE(run.leftFiles.empty()) << where;  // a file the run created is gone again
   }
