@@ -1,7 +1,8 @@
 // Argument lists the fuzzer found, run through the whole run in-process in a
-// fresh directory that holds an existing file. Each must end with a status
-// and keep the file rule: a failed run leaves the existing file as it was
-// and no new file; a completed run writes one declaration.
+// fresh directory that holds an existing file. Each must end with its own
+// status and last console line and keep the file rule: a failed run leaves
+// the existing file as it was and no new file; a completed run writes one
+// declaration.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <unistd.h>
@@ -27,6 +28,8 @@ constexpr const char* kExistingContent = "// a scene author's own file\n";
 struct Finding {
   const char* name;
   std::vector<std::string> arguments;  // without the tool's own name
+  int status;                          // the exit status the run must end with
+  const char* lastLine;                // the console's last line, its newline included
 };
 
 // Runs `arguments` in a fresh directory and checks the status and the files.
@@ -61,9 +64,9 @@ void expectStatusAndFileRule(const Finding& finding) {
   fs::current_path(home);
   fs::remove_all(directory);
 
-  EXPECT_TRUE(status == 0 || status == 2) << finding.name << ": status " << status;
-  ASSERT_FALSE(consoleText.empty()) << finding.name;
-  EXPECT_EQ(consoleText.back(), '\n') << finding.name << ": the console's last line is unended";
+  EXPECT_EQ(status, finding.status) << finding.name;
+  const std::size_t lastLineStart = consoleText.rfind('\n', consoleText.size() - 2) + 1;
+  EXPECT_EQ(consoleText.substr(lastLineStart), finding.lastLine) << finding.name;
   if (status == 0) {
     EXPECT_EQ(written.rfind("#declare ", 0), 0u) << finding.name << ": no declaration written";
     EXPECT_LE(names.size(), 2u) << finding.name;
@@ -76,13 +79,18 @@ void expectStatusAndFileRule(const Finding& finding) {
 // Nearly equal radii with a wanted length that needs a huge B: the length
 // search once ran for seconds to minutes, guided by the rounding of the end
 // heights alone. Such a search now ends at once, its wish not met.
+constexpr const char* kLengthNotReached = "ERROR: hypercone length value cannot be reached\n";
 const Finding kSlowSearches[] = {
-    {"nearly_equal_radii_length_100", {"-", "-L100", "-R2", "-R2.00000000001", "-Oconre"}},
-    {"nearly_equal_radii_length_1", {"/R2", "/R2.00000000001", "/L1", "/Ocone.inc"}},
-    {"nearly_equal_radii_length_10", {"/R2", "/R2.00000000001", "/L10", "/Ocone.inc"}},
-    {"nearly_equal_radii_length_1000", {"/R10", "/R10.00000000023900484", "/L1000", "/Ocone.inc"}},
+    {"nearly_equal_radii_length_100",
+     {"-", "-L100", "-R2", "-R2.00000000001", "-Oconre"}, 2, kLengthNotReached},
+    {"nearly_equal_radii_length_1",
+     {"/R2", "/R2.00000000001", "/L1", "/Ocone.inc"}, 2, kLengthNotReached},
+    {"nearly_equal_radii_length_10",
+     {"/R2", "/R2.00000000001", "/L10", "/Ocone.inc"}, 2, kLengthNotReached},
+    {"nearly_equal_radii_length_1000",
+     {"/R10", "/R10.00000000023900484", "/L1000", "/Ocone.inc"}, 2, kLengthNotReached},
     {"nearly_equal_radii_length_2922441",
-     {"-R10", "-R10.00000001257741997", "-L2922441", "-O--O-cone"}},
+     {"-R10", "-R10.00000001257741997", "-L2922441", "-O--O-cone"}, 2, kLengthNotReached},
 };
 
 TEST(FuzzRegressionTest, LongSearchesForNearlyEqualRadiiEnd) {
