@@ -5,9 +5,11 @@
 //   status    the exit status expected
 //   cone.inc  the file expected under that name; no such file means the run
 //             must leave none
-// With VESK_UPDATE_GOLDEN=1 the expectations are rewritten from the tool's
-// own run instead of compared; every rewritten file is then to be checked by
-// hand before it is committed.
+// A case without a readable args file fails; an empty args file is the empty
+// command line. With VESK_UPDATE_GOLDEN=1 the expectations are first
+// rewritten from the tool's own run and then compared as always, so a case
+// that cannot be read or written fails there too; every rewritten file is to
+// be checked by hand before it is committed.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -37,16 +39,22 @@ std::vector<std::string> caseNames() {
   return names;
 }
 
-std::vector<std::string> readArguments(const fs::path& path) {
+// The arguments, one per line; nothing when the file cannot be read.
+std::optional<std::vector<std::string>> readArguments(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
   std::vector<std::string> arguments;
   for (std::string line; std::getline(in, line);) arguments.push_back(line);
+  if (in.bad()) return std::nullopt;
   return arguments;
 }
 
-void writeWholeFile(const fs::path& path, const std::string& bytes) {
+// True when the whole of `bytes` reached the file.
+bool writeWholeFile(const fs::path& path, const std::string& bytes) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out << bytes;
+  out.close();
+  return !out.fail();
 }
 
 bool updating() {
@@ -59,17 +67,21 @@ class GoldenTest : public testing::TestWithParam<std::string> {};
 TEST_P(GoldenTest, MatchesTheRecordedRun) {
   const fs::path directory = fs::path(VESK_GOLDEN_DIR) / GetParam();
   const fs::path expectedFile = directory / kOutputName;
-  const VeskRun run = runVeskExecutable(readArguments(directory / "args"), kOutputName);
+  const std::optional<std::vector<std::string>> arguments = readArguments(directory / "args");
+  ASSERT_TRUE(arguments.has_value()) << "no readable args file in " << directory;
+  const VeskRun run = runVeskExecutable(*arguments, kOutputName);
 
   if (updating()) {
-    writeWholeFile(directory / "console", run.console);
-    writeWholeFile(directory / "status", std::to_string(run.status) + "\n");
+    ASSERT_TRUE(writeWholeFile(directory / "console", run.console)) << directory;
+    ASSERT_TRUE(writeWholeFile(directory / "status", std::to_string(run.status) + "\n"))
+        << directory;
     if (run.file) {
-      writeWholeFile(expectedFile, *run.file);
+      ASSERT_TRUE(writeWholeFile(expectedFile, *run.file)) << directory;
     } else {
-      fs::remove(expectedFile);
+      std::error_code error;
+      fs::remove(expectedFile, error);
+      ASSERT_FALSE(error) << expectedFile << ": " << error.message();
     }
-    GTEST_SKIP() << "rewritten: " << directory;
   }
 
   const std::optional<std::string> status = readWholeFile(directory / "status");
