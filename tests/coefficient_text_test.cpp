@@ -6,13 +6,15 @@
 
 #include <cmath>
 
+#include "arith/extended.h"
+
 namespace {
 
 // 1/A^2 as the shape evaluation forms it: the square rounded to double, then
 // the quotient rounded to double.
 double inverseSquare(double value) {
-  const double square = static_cast<double>(static_cast<long double>(value) * value);
-  return static_cast<double>(1.0L / square);
+  const double square = roundToDouble(Extended(value) * value);
+  return roundToDouble(Extended(1.0) / square);
 }
 
 TEST(CoefficientTextTest, SplitsIntoIntegerAndFractionDigits) {

@@ -18,7 +18,7 @@
 namespace {
 
 // The raises one by one, under the same rule as skipClimb.
-ClimbSkip raiseOneByOne(double bValue, double step, long double bCap) {
+ClimbSkip raiseOneByOne(double bValue, double step, Extended bCap) {
   ClimbSkip skip{0, bValue};
   for (;;) {
     const double raised = raisedB(skip.bValue, step);
@@ -33,7 +33,7 @@ TEST(FastSearchTest, SkipClimbMatchesRaisesOneByOne) {
   struct Case {
     const char* name;
     double bValue, step;
-    long double bCap;
+    Extended bCap;
   } const cases[] = {
       {"step 1 from 1e-14, across binades", 1e-14, 1, 1e6},
       {"step 0.1 from 1e-14", 1e-14, 0.1, 9e4},

@@ -7,13 +7,14 @@
 #include <cstdio>
 #include <string>
 
+#include "arith/extended.h"
 #include "support/captured_text.h"
 
 namespace {
 
 double inverseSquare(double value) {
-  const double square = static_cast<double>(static_cast<long double>(value) * value);
-  return static_cast<double>(1.0L / square);
+  const double square = roundToDouble(Extended(value) * value);
+  return roundToDouble(Extended(1.0) / square);
 }
 
 std::string bodyText(bool useClippedBy, double inverseASquared, double inverseBSquared) {

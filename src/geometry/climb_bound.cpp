@@ -20,10 +20,10 @@
 //  - Angle: axisIntercept1 = bSquared / |endHeight1| (1+e6) lies within a
 //    relative 4.6 U of B / sqrt(X1). tangentAngle1 is a function of
 //    axisIntercept1 alone (waistIntercept1 is a constant of the shape), and
-//    a non-decreasing one: atan2 in the extended format is the processor's
-//    arc tangent instruction, documented monotonic in its operands, and the
-//    product with degreesPerRadian, the roundings and the absolute value keep
-//    the order.
+//    a non-decreasing one: the arc tangent is non-decreasing in its ordinate
+//    and correctly rounded, and rounding to nearest keeps the order, so
+//    atan2Extended is non-decreasing too; the product with degreesPerRadian,
+//    the roundings and the absolute value keep the order.
 // The difference achieved - wish rounds monotonically too, so "falls short" is
 // true for every achieved value up to some largest double. The bounds below
 // take that double (for the angle: the largest axisIntercept1 whose angle
@@ -32,7 +32,6 @@
 #include "geometry/climb_bound.h"
 
 #include <cfloat>
-#include <cmath>
 #include <cstdint>
 #include <cstring>
 
@@ -40,11 +39,14 @@
 
 namespace {
 
-using Extended = long double;
+// U = 2^-53, the relative error of one rounding to double.
+constexpr double kUnit = 0x1p-53;
 
-constexpr Extended kUnit = 0x1p-53L;
-// Covers the rounding of the bound's own extended arithmetic.
-constexpr Extended kShave = 1 - 0x1p-58L;
+// Covers the rounding of the bound's own extended arithmetic: 1 - 2^-58.
+Extended shave() { return Extended(1.0) - 0x1p-58; }
+
+// The factor 1.01 of the bounds above, the extended value nearest to it.
+Extended marginFactor() { return Extended(101.0) / 100.0; }
 
 double fromBits(std::uint64_t bits) {
   double value;
@@ -78,47 +80,41 @@ double largestHolding(Predicate holds) {
 }
 
 // X = (1/A^2) r^2 - 1 as the end height's formula forms it, in extended precision.
-Extended heightFactor(double inverseASquared, double radius) {
-  const double rSquared = static_cast<double>(static_cast<Extended>(radius) * radius);
-  return static_cast<Extended>(inverseASquared) * rSquared - 1;
-}
-
-double inverseASquaredOf(const ConeShape& shape) {
-  const double aSquared = static_cast<double>(static_cast<Extended>(shape.aValue) * shape.aValue);
-  return static_cast<double>(1 / static_cast<Extended>(aSquared));
+Extended heightFactor(const ShapeConstants& constants, double rSquared) {
+  return Extended(constants.inverseASquared) * rSquared - 1.0;
 }
 
 }  // namespace
 
 bool fallsShort(double achieved, double wish) {
-  return static_cast<double>(static_cast<Extended>(achieved) - wish) < -1e-14;
+  return roundToDouble(Extended(achieved) - wish) < -kTolerance;
 }
 
-long double lengthShortBound(const ConeShape& shape, double wantedLength) {
+Extended lengthShortBound(const ConeShape& shape, double wantedLength) {
   const double wish = wantedLength;
   const double shortLength = largestHolding([wish](double length) { return fallsShort(length, wish); });
-  const double inverseASquared = inverseASquaredOf(shape);
-  const Extended root1 = std::sqrt(heightFactor(inverseASquared, shape.radius1));
-  const Extended root2 = std::sqrt(heightFactor(inverseASquared, shape.radius2));
+  const ShapeConstants constants = shapeConstantsOf(shape);
+  const Extended root1 = sqrtExtended(heightFactor(constants, constants.r1Squared));
+  const Extended root2 = sqrtExtended(heightFactor(constants, constants.r2Squared));
   const Extended signed1 = shape.radius1 < 0 ? -root1 : root1;
   const Extended signed2 = shape.radius2 < 0 ? -root2 : root2;
-  const Extended slope = std::fabs(signed1 - signed2);
-  if (!(shortLength >= 0) || !(slope > 0) || !std::isfinite(slope)) return -1;
+  const Extended slope = absExtended(signed1 - signed2);
+  if (!(shortLength >= 0) || !(slope > 0.0) || !isFiniteExtended(slope)) return -1.0;
   const Extended magnifier = (root1 + root2) / slope;
-  const Extended error = 2 * (2 + 1.5L * magnifier) * 1.01L * kUnit;
-  return shortLength / (slope * (1 + error)) * kShave;
+  const Extended error = Extended(2.0) * (Extended(2.0) + Extended(1.5) * magnifier) * marginFactor() * kUnit;
+  return shortLength / (slope * (Extended(1.0) + error)) * shave();
 }
 
-long double thetaShortBound(const ConeShape& shape, double wantedTheta) {
+Extended thetaShortBound(const ConeShape& shape, double wantedTheta) {
   const double wish = wantedTheta;
-  const double aSquared = static_cast<double>(static_cast<Extended>(shape.aValue) * shape.aValue);
-  const double waistIntercept1 =
-      std::fabs(static_cast<double>(aSquared / static_cast<Extended>(shape.radius1)));
+  const ShapeConstants constants = shapeConstantsOf(shape);
+  const double waistIntercept1 = constants.waistIntercept1;
   const double shortIntercept = largestHolding([wish, waistIntercept1](double axisIntercept) {
     return fallsShort(tangentAngleDegrees(axisIntercept, waistIntercept1), wish);
   });
-  const Extended root1 = std::sqrt(heightFactor(inverseASquaredOf(shape), shape.radius1));
-  if (!(shortIntercept >= 0) || !(root1 > 0) || !std::isfinite(root1)) return -1;
-  const Extended error = 2 * 4.6L * kUnit;
-  return shortIntercept * root1 / (1 + error) * kShave;
+  const Extended root1 = sqrtExtended(heightFactor(constants, constants.r1Squared));
+  if (!(shortIntercept >= 0) || !(root1 > 0.0) || !isFiniteExtended(root1)) return -1.0;
+  // 4.6 U, doubled.
+  const Extended error = Extended(2.0) * (Extended(46.0) / 10.0) * kUnit;
+  return shortIntercept * root1 / (Extended(1.0) + error) * shave();
 }

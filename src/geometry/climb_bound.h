@@ -3,15 +3,20 @@
 // there, and those raises may be skipped.
 #pragma once
 
+#include "arith/extended.h"
 #include "geometry/cone_shape.h"
 
+// How close a search's difference (achieved - wish, rounded to double) must
+// come to zero to meet the wish.
+inline constexpr double kTolerance = 1e-14;
+
 // True when a search's difference (achieved - wish, rounded to double) says
-// the shape falls short: below -1e-14.
+// the shape falls short: below -kTolerance.
 bool fallsShort(double achieved, double wish);
 
 // A B (> 0) at or below which the evaluated coneLength certainly falls short
 // of `wantedLength`; negative when no B is certain.
-long double lengthShortBound(const ConeShape& shape, double wantedLength);
+Extended lengthShortBound(const ConeShape& shape, double wantedLength);
 
 // The same for tangentAngle1 and `wantedTheta`.
-long double thetaShortBound(const ConeShape& shape, double wantedTheta);
+Extended thetaShortBound(const ConeShape& shape, double wantedTheta);

@@ -27,23 +27,21 @@
 
 namespace {
 
-using Extended = long double;
-
 // Whether the exact sum value + step lies below `top`. The extended sum
 // rounds monotonically and `top` (a power of two) is an extended value, so a
 // rounded sum below `top` proves the exact one is; near `top` this may say no
 // to a sum that is below, which only costs a raise made one by one.
 bool sumBelow(double value, double step, double top) {
-  return static_cast<Extended>(value) + step < top;
+  return Extended(value) + step < top;
 }
 
 }  // namespace
 
 double raisedB(double bValue, double step) {
-  return static_cast<double>(static_cast<Extended>(bValue) + step);
+  return roundToDouble(Extended(bValue) + step);
 }
 
-ClimbSkip skipClimb(double bValue, double step, long double bCap) {
+ClimbSkip skipClimb(double bValue, double step, Extended bCap) {
   ClimbSkip skip{0, bValue};
   if (!(bValue >= DBL_MIN) || !(step > 0)) return skip;
   for (;;) {
@@ -61,13 +59,13 @@ ClimbSkip skipClimb(double bValue, double step, long double bCap) {
       // The progression holds up to the raise whose exact sum stays below
       // top; estimate that count and the count under bCap, then check the
       // estimate exactly before using it.
-      const Extended room = (static_cast<Extended>(top) - first - step) / increment;
+      const Extended room = (Extended(top) - first - step) / increment;
       const Extended capRoom = (bCap - first) / increment;
-      const Extended estimate = std::floor(std::fmin(room, capRoom));
-      more = estimate > 1 ? static_cast<std::uint64_t>(estimate) : 0;
+      const Extended estimate = floorExtended(capRoom < room ? capRoom : room);
+      more = estimate > 1.0 ? toCount(estimate) : 0;
       while (more > 1) {
-        const double last = static_cast<double>(first + static_cast<Extended>(more) * increment);
-        const double beforeLast = static_cast<double>(first + static_cast<Extended>(more - 1) * increment);
+        const double last = roundToDouble(first + fromCount(more) * increment);
+        const double beforeLast = roundToDouble(first + fromCount(more - 1) * increment);
         if (last <= bCap && sumBelow(beforeLast, step, top) && raisedB(beforeLast, step) == last) {
           break;
         }
@@ -75,7 +73,7 @@ ClimbSkip skipClimb(double bValue, double step, long double bCap) {
       }
       if (more <= 1) more = 0;
     }
-    skip.bValue = static_cast<double>(first + static_cast<Extended>(more) * increment);
+    skip.bValue = roundToDouble(first + fromCount(more) * increment);
     skip.raises += 1 + more;
   }
 }

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "arith/extended.h"
+
 // bValue + step, summed in extended precision and rounded to double once.
 double raisedB(double bValue, double step);
 
@@ -19,4 +21,4 @@ struct ClimbSkip {
 // exactly the double that as many calls of raisedB would give. Only a handful
 // of raisedB calls per binade are made, whatever the number of raises.
 // REQUIRES: bValue >= the smallest normal double, step > 0.
-ClimbSkip skipClimb(double bValue, double step, long double bCap);
+ClimbSkip skipClimb(double bValue, double step, Extended bCap);

@@ -1,34 +1,29 @@
 // The one evaluation of the shape. Each step keeps its intermediate results in
-// long double (the 80-bit format) and rounds to double where the named value
-// is stored; arguments of sqrt, atan2 and fabs are doubles first.
+// the extended type and rounds to double where the named value is stored;
+// arguments of sqrt, atan2 and fabs are doubles first.
 #include "geometry/evaluate_shape.h"
 
 #include <cmath>
 
+#include "arith/extended.h"
+
 namespace {
-
-using Extended = long double;
-
-// The square root of a double, delivered in extended precision and rounded to
-// double where it is stored.
-double rootOf(double value) { return static_cast<double>(std::sqrt(static_cast<Extended>(value))); }
 
 // The height of an end plane: sqrt((1/A^2 * r^2 - 1) / (1/B^2)), dividing by
 // inverseBSquared rather than multiplying by bSquared, as the digits require.
 double endHeightOf(double inverseASquared, double rSquared, double inverseBSquared) {
-  const double underRoot = static_cast<double>(
-      (static_cast<Extended>(inverseASquared) * rSquared - 1) / inverseBSquared);
-  return rootOf(underRoot);
+  const double underRoot = roundToDouble((Extended(inverseASquared) * rSquared - 1.0) / inverseBSquared);
+  return roundedRoot(underRoot);
 }
 
-double squareOf(double value) { return static_cast<double>(static_cast<Extended>(value) * value); }
+double squareOf(double value) { return roundToDouble(Extended(value) * value); }
 
-double inverseOf(double square) { return static_cast<double>(1 / static_cast<Extended>(square)); }
+double inverseOf(double square) { return roundToDouble(Extended(1.0) / square); }
 
 // |numerator / denominator|: a tangent intercept, the quotient rounded to
 // double before its sign is cleared.
 double interceptOf(double numerator, double denominator) {
-  return std::fabs(static_cast<double>(numerator / static_cast<Extended>(denominator)));
+  return std::fabs(roundToDouble(Extended(numerator) / denominator));
 }
 
 // The end height of a radius, negative for a negative radius.
@@ -40,21 +35,18 @@ double signedEndHeight(const ShapeConstants& constants, double radius, double rS
 
 // |endHeight1 - endHeight2|, the difference rounded to double first.
 double lengthBetween(double endHeight1, double endHeight2) {
-  return std::fabs(static_cast<double>(static_cast<Extended>(endHeight1) - endHeight2));
+  return std::fabs(roundToDouble(Extended(endHeight1) - endHeight2));
 }
 
 }  // namespace
 
 double degreesPerRadian() {
-  static const double factor =
-      static_cast<double>(1 / (std::atan(static_cast<Extended>(1)) / 45));
+  static const double factor = roundToDouble(Extended(1.0) / (atanExtended(1.0) / 45.0));
   return factor;
 }
 
 double tangentAngleDegrees(double axisIntercept, double waistIntercept) {
-  const Extended radians =
-      std::atan2(static_cast<Extended>(axisIntercept), static_cast<Extended>(waistIntercept));
-  return std::fabs(static_cast<double>(radians * degreesPerRadian()));
+  return std::fabs(arcTangentDegrees(axisIntercept, waistIntercept, degreesPerRadian()));
 }
 
 ShapeConstants shapeConstantsOf(const ConeShape& shape) {
@@ -87,8 +79,7 @@ void evaluateShape(const ConeShape& shape, ConeWish& wish, ConeGeometry& geometr
   const double bValue = shape.bValue;
   const double bSquared = squareOf(bValue);
 
-  geometry.fociDistance =
-      rootOf(static_cast<double>(static_cast<Extended>(constants.aSquared) + bSquared));
+  geometry.fociDistance = roundedRoot(roundToDouble(Extended(constants.aSquared) + bSquared));
 
   geometry.inverseASquared = constants.inverseASquared;
   geometry.inverseBSquared = inverseOf(bSquared);
@@ -105,9 +96,8 @@ void evaluateShape(const ConeShape& shape, ConeWish& wish, ConeGeometry& geometr
   // margin (the double nearest 0.1) is added to the squared radius.
   const double largerSquare =
       constants.r1Squared > constants.r2Squared ? constants.r1Squared : constants.r2Squared;
-  const Extended halfLength = static_cast<Extended>(geometry.coneLength) / 2;
-  geometry.boundRadius = rootOf(static_cast<double>(
-      (halfLength * halfLength + largerSquare) + static_cast<Extended>(0.1)));
+  const Extended halfLength = Extended(geometry.coneLength) / 2.0;
+  geometry.boundRadius = roundedRoot(roundToDouble((halfLength * halfLength + largerSquare) + 0.1));
 
   const double waistIntercept2 = interceptOf(constants.aSquared, shape.radius2);
   const double axisIntercept1 = interceptOf(bSquared, geometry.endHeight1);

@@ -1,18 +1,13 @@
 // The evaluation of the hypercone from its two signed end radii, A and B.
 //
-// Every formula is evaluated in the 80-bit extended format and rounded to
-// double once, where its result is stored; values handed to the square root,
-// the arc tangents and the absolute value are doubles.
+// Every formula is evaluated in the extended type and rounded to double once,
+// where its result is stored; values handed to the square root, the arc
+// tangents and the absolute value are doubles.
 #pragma once
-
-#include <limits>
 
 #include "geometry/cone_geometry.h"
 #include "geometry/cone_shape.h"
 #include "geometry/cone_wish.h"
-
-static_assert(std::numeric_limits<long double>::digits == 64,
-              "vesk needs long double to be the 80-bit extended format");
 
 // 180/pi obtained as 1 / (atan(1) / 45): 57.29577951308232.
 double degreesPerRadian();

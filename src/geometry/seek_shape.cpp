@@ -7,15 +7,13 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "arith/extended.h"
 #include "geometry/climb_bound.h"
 #include "geometry/climb_steps.h"
 #include "geometry/evaluate_shape.h"
 
 namespace {
 
-using Extended = long double;
-
-constexpr double kTolerance = 1e-14;
 constexpr double kFirstB = 1e-14;
 // Searches up to this many iterations show every progress line.
 constexpr std::uint64_t kAllLinesUpTo = 10000;
@@ -49,7 +47,7 @@ SeekKind kindOf(SeekTarget target, const ConeWish& wish) {
 
 // achieved - wish, rounded to double.
 double differenceOf(double achieved, double wish) {
-  return static_cast<double>(static_cast<Extended>(achieved) - wish);
+  return roundToDouble(Extended(achieved) - wish);
 }
 
 // The difference that ends a search at once: within 1e-14, both ends included.
@@ -60,11 +58,11 @@ bool withinTolerance(double difference) {
 // B stepped back after an overshoot, and the step shrunk tenfold (by the
 // double nearest 0.1), each rounded to double.
 double loweredB(double bValue, double step) {
-  return static_cast<double>(static_cast<Extended>(bValue) - step);
+  return roundToDouble(Extended(bValue) - step);
 }
 
 double shrunkStep(double step) {
-  return static_cast<double>(static_cast<Extended>(step) * static_cast<Extended>(0.1));
+  return roundToDouble(Extended(step) * 0.1);
 }
 
 // True when a final difference meets the wish: within the tolerance, or no
@@ -73,7 +71,7 @@ double shrunkStep(double step) {
 bool meetsWish(double difference, double wish) {
   const double magnitude = std::fabs(difference);
   return magnitude <= kTolerance ||
-         magnitude <= static_cast<double>(static_cast<Extended>(1e-12) * std::fabs(wish));
+         magnitude <= roundToDouble(Extended(1e-12) * std::fabs(wish));
 }
 
 // Evaluates the shape at shape.bValue and returns achieved - wish.
@@ -130,7 +128,7 @@ SeekOutcome seekLiterally(const SeekKind& kind, ConeShape& shape, ConeWish& wish
 //    or stalls is always made and announced. After kProvenRaisesAtMost such
 //    evaluations the search ends with the wish not met.
 SeekOutcome seekFast(const SeekKind& kind, ConeShape& shape, ConeWish& wish, ConeGeometry& geometry,
-                     std::FILE* console, bool skipping, long double shortBound) {
+                     std::FILE* console, bool skipping, Extended shortBound) {
   const ShapeConstants constants = shapeConstantsOf(shape);
   const auto measureAt = [&kind, &constants](double b) {
     return kind.target == SeekTarget::length ? coneLengthAt(constants, b) : tangentAngle1At(constants, b);
@@ -200,7 +198,7 @@ SeekOutcome seekStepwise(SeekTarget target, ConeShape& shape, ConeWish& wish,
 
 SeekOutcome seekSkipping(SeekTarget target, ConeShape& shape, ConeWish& wish,
                          ConeGeometry& geometry, std::FILE* console) {
-  const long double shortBound = target == SeekTarget::length
+  const Extended shortBound = target == SeekTarget::length
                                      ? lengthShortBound(shape, wish.wantedLength)
                                      : thetaShortBound(shape, wish.wantedTheta);
   return seekFast(kindOf(target, wish), shape, wish, geometry, console, true, shortBound);
@@ -218,7 +216,7 @@ SeekOutcome seekShape(SeekTarget target, ConeShape& shape, ConeWish& wish, ConeG
   if (keeper != nullptr) std::fclose(keeper);
   SeekOutcome outcome = skipped;
   if (skipped.iterations <= kAllLinesUpTo) {
-    outcome = seekFast(kindOf(target, wish), shape, wish, geometry, console, false, -1);
+    outcome = seekFast(kindOf(target, wish), shape, wish, geometry, console, false, -1.0);
   } else if (kept != nullptr) {
     std::fwrite(kept, 1, keptSize, console);
   }

@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <string>
 
+#include "arith/extended.h"
+
 namespace {
 
 // The value in fixed notation with 15 decimals, as long as it needs to be.
@@ -30,7 +32,7 @@ CoefficientText splitCoefficient(double coefficient) {
   if (fractionText == "1.000000000000000") {
     // The fraction rounds up to a whole unit; this only happens below 4,
     // where adding one to the integer part is exact.
-    integerPart = static_cast<double>(static_cast<long double>(integerPart) + 1);
+    integerPart = roundToDouble(Extended(integerPart) + 1.0);
   } else {
     const std::string decimals = fractionText.substr(2);
     const std::size_t lastNonZero = decimals.find_last_not_of('0');

@@ -4,6 +4,8 @@
 // intersection (one level deeper) or is followed by a clipped_by block.
 #include "output/declaration.h"
 
+#include "arith/extended.h"
+
 #include "output/quadric_body.h"
 #include "report/statistics.h"
 
@@ -51,7 +53,7 @@ void writeTranslation(std::FILE* out, const ConeGeometry& geometry) {
     return;
   }
   std::fprintf(out, "      translate <0.0 %10.15lf 0.0>\n",
-               static_cast<double>(static_cast<long double>(lowerHeight) * -1.0L));
+               roundToDouble(Extended(lowerHeight) * -1.0));
 }
 
 // The bounding sphere, centred on the axis halfway up the translated object.
@@ -59,7 +61,7 @@ void writeBounds(std::FILE* out, bool betaSyntax, const ConeGeometry& geometry) 
   writeKeywordLine(out, betaSyntax, "      bounded_by");
   writeKeywordLine(out, betaSyntax, "         sphere");
   std::fprintf(out, "            <0 %10.15lf 0> %10.15lf\n",
-               static_cast<double>(static_cast<long double>(geometry.coneLength) / 2),
+               roundToDouble(Extended(geometry.coneLength) / 2.0),
                geometry.boundRadius);
   writeClosingLine(out, betaSyntax, "         }\n", "         end_sphere\n");
   writeClosingLine(out, betaSyntax, "      }\n", "      end_bound\n");

@@ -9,16 +9,18 @@
 #include <cstdio>
 #include <initializer_list>
 
+#include "arith/extended.h"
+
 namespace {
 
 // 90 degrees minus a tangent angle, rounded once.
 double complement(double angle) {
-  return static_cast<double>(90.0L - static_cast<long double>(angle));
+  return roundToDouble(Extended(90.0) - angle);
 }
 
 // The reciprocal of a length, rounded once.
 double reciprocal(double value) {
-  return static_cast<double>(1.0L / static_cast<long double>(value));
+  return roundToDouble(Extended(1.0) / value);
 }
 
 // Writes the spaces that align a value of `value`'s digit count to statWidth.
@@ -58,9 +60,9 @@ int computeStatWidth(const ConeShape& shape, const ConeWish& wish, const ConeGeo
   }
   // The smallest d from 0 to 15 with largest < 10^d; none matches from 10^15
   // on, and the width stays 0 so that no line gets added spaces.
-  long double power = 1.0L;
-  for (int width = 0; width <= 15; ++width, power *= 10.0L) {
-    if (static_cast<long double>(largest) < power) return width;
+  Extended power = 1.0;
+  for (int width = 0; width <= 15; ++width, power = power * 10.0) {
+    if (Extended(largest) < power) return width;
   }
   return 0;
 }
