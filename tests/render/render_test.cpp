@@ -5,10 +5,12 @@
 // resolution where a pixel is at most 1% of the object's size. A declaration
 // with its bounding sphere must render exactly as the same one without it.
 //
-// The camera looks along the z axis with an orthographic projection, so the
-// image is the object's outline in the xy plane. The frame is laid out so
-// that one pixel row is centred just above height 0 and one just below the
-// length: those rows see the end circles themselves.
+// An orthographic camera looks along the z axis, so that the image is the
+// object's outline in the xy plane, and again along the x axis, so that it
+// is the outline in the zy plane: the quadric's x^2 and z^2 coefficients each
+// shape one of the two pictures, and both must show the same silhouette. The
+// frame is laid out so that one pixel row is centred just above height 0 and
+// one just below the length: those rows see the end circles themselves.
 //
 // Without the ray tracer the whole test exits with status 77, which CTest
 // reports as skipped.
@@ -39,8 +41,9 @@ constexpr const char* kFileName = "cone.inc";
 std::string rayTracer;  // set by main before any test runs
 
 // One request. `b` is 0 when a search finds B; `wantedLength` is 0 unless /L
-// is given. The ends' order on the axis follows from the signed radii alone:
-// the end height grows with the signed radius, whatever A and B are.
+// is given, `wantedTheta` 0 unless /T is. The ends' order on the axis follows
+// from the signed radii alone: the end height grows with the signed radius,
+// whatever A and B are.
 struct RenderCase {
   const char* name;
   std::vector<std::string> arguments;  // without /O, which the test adds
@@ -49,20 +52,23 @@ struct RenderCase {
   double a;
   double b;
   double wantedLength;
+  double wantedTheta;  // in degrees
   const char* objectName;
 };
 
 const RenderCase kCases[] = {
-    {"one_side_of_waist", {"/R2", "/R3"}, 2, 3, 1, 1, 0, "hypercone"},
-    {"contains_waist_clipped", {"/R-2", "/R3", "/C"}, -2, 3, 1, 1, 0, "hypercone"},
+    {"one_side_of_waist", {"/R2", "/R3"}, 2, 3, 1, 1, 0, 0, "hypercone"},
+    {"contains_waist_clipped", {"/R-2", "/R3", "/C"}, -2, 3, 1, 1, 0, 0, "hypercone"},
     {"both_negative_no_bounds", {"/R-3", "/R-2", "/A1.5", "/B2", "/NB", "/Ncup"}, -3, -2, 1.5, 2, 0,
-     "cup"},
+     0, "cup"},
     {"first_end_higher_clipped_no_bounds", {"/R4", "/R3", "/A2", "/B1", "/C", "/NB"}, 4, 3, 2, 1,
-     0, "hypercone"},
-    {"wide_waist_contained", {"/R-4", "/R2.5", "/A2", "/B0.5", "/NS"}, -4, 2.5, 2, 0.5, 0,
+     0, 0, "hypercone"},
+    {"wide_waist_contained", {"/R-4", "/R2.5", "/A2", "/B0.5", "/NS"}, -4, 2.5, 2, 0.5, 0, 0,
      "hypercone"},
-    {"length_search", {"/R2", "/R3", "/L10"}, 2, 3, 1, 0, 10, "hypercone"},
-    {"theta_search_clipped", {"/R2", "/R3", "/T45", "/C"}, 2, 3, 1, 0, 0, "hypercone"},
+    {"length_search", {"/R2", "/R3", "/L10"}, 2, 3, 1, 0, 10, 0, "hypercone"},
+    {"theta_search_clipped", {"/R2", "/R3", "/T45", "/C"}, 2, 3, 1, 0, 0, 45, "hypercone"},
+    {"theta_search_across_waist", {"/R-1.5", "/R4", "/A1.2", "/T70"}, -1.5, 4, 1.2, 0, 0, 70,
+     "hypercone"},
 };
 
 // The length the console reports in its "Stats:" block.
@@ -75,12 +81,18 @@ std::optional<double> reportedLength(const std::string& console) {
 
 // The length the request asks for, computed here from the radii, A and B:
 // each end lies at B * sqrt(r^2 / A^2 - 1), on the side of the waist its
-// radius's sign gives.
-double requestedLength(const RenderCase& request, const std::string& console) {
+// radius's sign gives. For a wanted tangent angle at the first end, B comes
+// from the slope of the profile there: tan(theta) = (B / A) |r1| / sqrt(r1^2 - A^2).
+double requestedLength(const RenderCase& request) {
   if (request.wantedLength > 0) return request.wantedLength;
-  if (request.b == 0) return reportedLength(console).value_or(0);
+  const double a = request.a;
+  const double r1 = request.radius1;
+  const double b = request.wantedTheta > 0
+                       ? a * std::tan(request.wantedTheta * std::acos(-1.0) / 180) *
+                             std::sqrt(r1 * r1 - a * a) / std::fabs(r1)
+                       : request.b;
   auto height = [&](double radius) {
-    const double h = request.b * std::sqrt(radius * radius / (request.a * request.a) - 1);
+    const double h = b * std::sqrt(radius * radius / (a * a) - 1);
     return radius < 0 ? -h : h;
   };
   return std::fabs(height(request.radius1) - height(request.radius2));
@@ -119,14 +131,21 @@ Frame frameFor(double length, double widestRadius) {
   return frame;
 }
 
+// The axis the camera looks along.
+enum class View { alongZ, alongX };
+
+const char* viewName(View view) { return view == View::alongZ ? "along z" : "along x"; }
+
 // The scene: the file is read under version 1.0, whose brace syntax it is
 // written in; the rest of the scene is current syntax. The object glows
 // white against black, so every pixel is either the object or not.
-std::string sceneText(const Frame& frame, const char* objectName) {
+std::string sceneText(const Frame& frame, const char* objectName, View view) {
   const double viewWidth = frame.width * frame.pixel;
   const double viewHeight = frame.height * frame.pixel;
   const double centreY = frame.top - viewHeight / 2;
   const double distance = 10 * (viewWidth + viewHeight);
+  const double cameraX = view == View::alongX ? -distance : 0;
+  const double cameraZ = view == View::alongZ ? -distance : 0;
   char text[2048];
   std::snprintf(text, sizeof text,
                 "#version 3.7;\n"
@@ -136,7 +155,7 @@ std::string sceneText(const Frame& frame, const char* objectName) {
                 "#version 3.7;\n"
                 "camera {\n"
                 "   orthographic\n"
-                "   location <0, %.17g, %.17g>\n"
+                "   location <%.17g, %.17g, %.17g>\n"
                 "   look_at <0, %.17g, 0>\n"
                 "   right <%.17g, 0, 0>\n"
                 "   up <0, %.17g, 0>\n"
@@ -144,8 +163,8 @@ std::string sceneText(const Frame& frame, const char* objectName) {
                 "light_source { <%.17g, %.17g, %.17g> color rgb 1 }\n"
                 "background { color rgb 0 }\n"
                 "object { %s pigment { color rgb 1 } finish { ambient 1 diffuse 0 } }\n",
-                kFileName, centreY, -distance, centreY, viewWidth, viewHeight, -distance, distance,
-                -distance, objectName);
+                kFileName, cameraX, centreY, cameraZ, centreY, viewWidth, viewHeight, -distance,
+                distance, -distance, objectName);
   return text;
 }
 
@@ -164,17 +183,18 @@ class SceneDirectory {
   SceneDirectory(const SceneDirectory&) = delete;
   SceneDirectory& operator=(const SceneDirectory&) = delete;
 
-  // Renders `declaration` in the frame; nothing when the ray tracer failed,
-  // with its output in `log`.
+  // Renders `declaration` in the frame, seen along `view`; nothing when the
+  // ray tracer failed, with its output in `log`.
   std::optional<RgbImage> render(const std::string& declaration, const Frame& frame,
-                                 const char* objectName, std::string& log) {
+                                 const char* objectName, std::string& log,
+                                 View view = View::alongZ) {
     if (path_.empty()) {
       log = "cannot make a temporary directory";
       return std::nullopt;
     }
     std::ofstream(path_ / kFileName, std::ios::binary | std::ios::trunc) << declaration;
     std::ofstream(path_ / "scene.pov", std::ios::binary | std::ios::trunc)
-        << sceneText(frame, objectName);
+        << sceneText(frame, objectName, view);
     return renderScene(rayTracer, path_.string(), "scene.pov", frame.width, frame.height, log);
   }
 
@@ -272,7 +292,7 @@ std::optional<CaseRun> runCase(const RenderCase& request, bool withoutBounds) {
 
   CaseRun result;
   result.declaration = *run.file;
-  result.length = requestedLength(request, run.console);
+  result.length = requestedLength(request);
   // The reported length must agree with the request before the render is
   // worth looking at.
   const std::optional<double> reported = reportedLength(run.console);
@@ -299,12 +319,16 @@ TEST_P(RenderTest, SilhouetteMatchesTheRequest) {
   ASSERT_TRUE(run.has_value());
   SceneDirectory directory;
   std::string log;
-  const std::optional<RgbImage> image =
-      directory.render(run->declaration, run->frame, request.objectName, log);
-  ASSERT_TRUE(image.has_value()) << request.name << ": the ray tracer failed:\n" << log;
-  const std::vector<std::string> faults =
-      silhouetteFaults(*image, run->frame, run->length, run->bottomRadius, run->topRadius);
-  EXPECT_TRUE(faults.empty()) << request.name << joined(faults);
+  std::optional<RgbImage> image;  // the view along z, which the bounds check compares
+  for (View view : {View::alongZ, View::alongX}) {
+    std::optional<RgbImage> seen =
+        directory.render(run->declaration, run->frame, request.objectName, log, view);
+    ASSERT_TRUE(seen.has_value()) << request.name << ": the ray tracer failed:\n" << log;
+    const std::vector<std::string> faults =
+        silhouetteFaults(*seen, run->frame, run->length, run->bottomRadius, run->topRadius);
+    EXPECT_TRUE(faults.empty()) << request.name << ", " << viewName(view) << joined(faults);
+    if (view == View::alongZ) image = std::move(seen);
+  }
 
   if (!hasBounds(request)) return;
   // The bounding sphere must hold the whole object: the same request without
@@ -352,8 +376,9 @@ std::string withNumberChanged(const std::string& text, const std::string& lineSt
 
 // The checks above must notice a declaration that is wrong in any of the
 // numbers they stand for: a plane at the wrong height, a wrong translation,
-// a bounding sphere too small to hold the object.
-TEST(RenderCheckTest, NoticesAWrongPlaneTranslationOrBound) {
+// a wrong z^2 coefficient (seen only along x), a bounding sphere too small to
+// hold the object.
+TEST(RenderCheckTest, NoticesAWrongPlaneTranslationCoefficientOrBound) {
   const RenderCase& request = kCases[0];
   const std::optional<CaseRun> run = runCase(request, false);
   ASSERT_TRUE(run.has_value());
@@ -361,21 +386,29 @@ TEST(RenderCheckTest, NoticesAWrongPlaneTranslationOrBound) {
   SceneDirectory directory;
   std::string log;
 
+  // The first case's quadric row is "<1.0 -1.0 1.0>": x^2, y^2, z^2.
   const struct {
     const char* name;
     std::string declaration;
+    View view;
   } wrongGeometry[] = {
       {"upper plane lowered",
        withNumberChanged(run->declaration, "plane { <0.0 1.0 0.0>", "<0.0 1.0 0.0>",
-                         [&](double h) { return h - shift; })},
+                         [&](double h) { return h - shift; }),
+       View::alongZ},
       {"translation changed",
        withNumberChanged(run->declaration, "translate <0.0 ", "<0.0 ",
-                         [&](double y) { return y + shift; })},
+                         [&](double y) { return y + shift; }),
+       View::alongZ},
+      {"z^2 coefficient changed",
+       withNumberChanged(run->declaration, "<1.0 -1.0 ", "<1.0 -1.0 ",
+                         [](double z) { return 0.8 * z; }),
+       View::alongX},
   };
   for (const auto& wrong : wrongGeometry) {
     ASSERT_NE(wrong.declaration, run->declaration) << wrong.name;
     const std::optional<RgbImage> image =
-        directory.render(wrong.declaration, run->frame, request.objectName, log);
+        directory.render(wrong.declaration, run->frame, request.objectName, log, wrong.view);
     ASSERT_TRUE(image.has_value()) << wrong.name << ": the ray tracer failed:\n" << log;
     EXPECT_FALSE(
         silhouetteFaults(*image, run->frame, run->length, run->bottomRadius, run->topRadius)
