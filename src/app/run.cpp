@@ -18,6 +18,7 @@
 #include "geometry/evaluate_shape.h"
 #include "geometry/seek_shape.h"
 #include "output/declaration.h"
+#include "platform/memory_stream.h"
 #include "report/statistics.h"
 
 namespace {
@@ -35,15 +36,10 @@ bool settleShape(ConeRequest& request, ConeGeometry& geometry, std::FILE* consol
 // everything else has succeeded.
 std::string declarationText(const ConeRequest& request, const ConeGeometry& geometry,
                             int statWidth) {
-  char* buffer = nullptr;
-  std::size_t size = 0;
-  std::FILE* memory = open_memstream(&buffer, &size);
-  if (memory == nullptr) throw std::bad_alloc();
-  writeDeclaration(memory, request.style, request.shape, request.wish, geometry, statWidth);
-  std::fclose(memory);
-  std::string text(buffer, size);
-  std::free(buffer);
-  return text;
+  MemoryStream memory;
+  openMemoryStream(memory);
+  writeDeclaration(memory.stream, request.style, request.shape, request.wish, geometry, statWidth);
+  return takeMemoryText(memory);
 }
 
 }  // namespace

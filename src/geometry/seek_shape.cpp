@@ -6,11 +6,13 @@
 #include <cassert>
 #include <cmath>
 #include <cstdlib>
+#include <string>
 
 #include "arith/extended.h"
 #include "geometry/climb_bound.h"
 #include "geometry/climb_steps.h"
 #include "geometry/evaluate_shape.h"
+#include "platform/memory_stream.h"
 
 namespace {
 
@@ -209,18 +211,16 @@ SeekOutcome seekShape(SeekTarget target, ConeShape& shape, ConeWish& wish, ConeG
   // The skipping search runs first with its lines kept aside. A search of at
   // most kAllLinesUpTo iterations is then made again without skipping, so that
   // every one of its lines is printed; a longer one prints the kept lines.
-  char* kept = nullptr;
-  std::size_t keptSize = 0;
-  std::FILE* keeper = console != nullptr ? open_memstream(&kept, &keptSize) : nullptr;
-  const SeekOutcome skipped = seekSkipping(target, shape, wish, geometry, keeper);
-  if (keeper != nullptr) std::fclose(keeper);
+  MemoryStream keeper;
+  if (console != nullptr) openMemoryStream(keeper);
+  const SeekOutcome skipped = seekSkipping(target, shape, wish, geometry, keeper.stream);
+  const std::string kept = keeper.stream != nullptr ? takeMemoryText(keeper) : std::string();
   SeekOutcome outcome = skipped;
   if (skipped.iterations <= kAllLinesUpTo) {
     outcome = seekFast(kindOf(target, wish), shape, wish, geometry, console, false, -1.0);
-  } else if (kept != nullptr) {
-    std::fwrite(kept, 1, keptSize, console);
+  } else if (console != nullptr) {
+    std::fwrite(kept.data(), 1, kept.size(), console);
   }
-  std::free(kept);
   return outcome;
 }
 
