@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# Times whole-process runs of the tool against the smallest C program that
+# prints the same console bytes and writes the same file bytes in the same
+# safe way (temporary beside the target, flushed to disk, renamed), both
+# dynamically and statically linked. Prints hyperfine's table and the ratio of
+# the tool's mean wall time to each baseline's.
+#
+#   bench/startup.sh [path/to/vesk] [vesk arguments without /O...]
+#   default: build/default/src/vesk /R2 /R3 /L10
+#   VESK_BENCH_RUNS   runs per command (default 300)
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+vesk=${1:-$root/build/default/src/vesk}
+shift || true
+args=("$@")
+((${#args[@]})) || args=(/R2 /R3 /L10)
+runs=${VESK_BENCH_RUNS:-300}
+command -v hyperfine >/dev/null || { echo "startup.sh: needs hyperfine" >&2; exit 1; }
+[[ -x $vesk ]] || { echo "startup.sh: no tool at $vesk (build it first)" >&2; exit 1; }
+
+# Files are written on the disk the build tree is on, not in a memory filesystem.
+work=$(mktemp -d "$root/build/startup-bench-XXXXXX")
+trap 'rm -rf "$work"' EXIT
+cd "$work"
+
+# The baseline's bytes are those of one real run.
+"$vesk" "${args[@]}" /Ocone.inc >console.txt
+as_c_string() { printf '"'; od -An -v -tx1 "$1" | tr -d ' \n' | sed 's/\(..\)/\\x\1/g'; printf '"'; }
+{
+  printf 'static const char console_bytes[] = %s;\n' "$(as_c_string console.txt)"
+  printf 'static const char file_bytes[] = %s;\n' "$(as_c_string cone.inc)"
+} >minimal_writer_bytes.h
+cc -O2 -I. -o minimal-dynamic "$root/bench/minimal_writer.c"
+cc -O2 -static -I. -o minimal-static "$root/bench/minimal_writer.c"
+./minimal-static out.inc >out.txt
+cmp out.inc cone.inc && cmp out.txt console.txt
+
+quoted=$(printf ' %q' "${args[@]}")
+hyperfine -N --warmup 20 --runs "$runs" --export-json times.json \
+  -n vesk "$(printf '%q' "$vesk")$quoted /Ocone.inc" \
+  -n minimal-dynamic "./minimal-dynamic cone.inc" \
+  -n minimal-static "./minimal-static cone.inc"
+
+# Mean wall times from the JSON, without needing anything beyond sed and awk.
+means=$(tr ',' '\n' <times.json | sed -n 's/.*"mean": *\([0-9.e+-]*\).*/\1/p')
+awk -v list="$means" 'BEGIN {
+  split(list, mean, "\n")
+  printf "vesk / minimal dynamic C: %.2fx\n", mean[1] / mean[2]
+  printf "vesk / minimal static C:  %.2fx\n", mean[1] / mean[3]
+}'

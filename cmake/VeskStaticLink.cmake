@@ -1,0 +1,17 @@
+# How the shipped tool is linked.
+#
+# A run of vesk lasts a few milliseconds, most of which went into loading and
+# relocating the shared C++ runtime. The tool is therefore linked statically
+# (C and C++ runtimes, and any library it uses), so a run starts as fast as a
+# minimal C program and the same binary runs on any x86-64 Linux. The
+# sanitizers and the fuzzer need the dynamic runtime, so those builds keep it.
+option(VESK_STATIC_LINK "Link the vesk executable statically" ON)
+
+function(vesk_link_tool target)
+  if(WIN32)
+    # The entry point takes the arguments as wide strings (wmain).
+    target_link_options(${target} PRIVATE -municode -static)
+  elseif(VESK_STATIC_LINK AND NOT VESK_SANITIZE AND NOT VESK_BUILD_FUZZER)
+    target_link_options(${target} PRIVATE -static)
+  endif()
+endfunction()
