@@ -5,7 +5,20 @@
 
 #include "app/run.h"
 
+#ifdef _WIN32
+#include "platform/wide_text.h"
+
+// Windows hands the arguments over as wide strings; inside, the tool works in
+// UTF-8, so every name reaches the file system and the console unchanged. The
+// console stays in the system's text mode, where each line ends with CR LF.
+int wmain(int argc, wchar_t** argv) {
+  std::vector<std::string> arguments;
+  for (int index = 0; index < argc; ++index) arguments.push_back(utf8FromWide(argv[index]));
+  return runVesk(arguments, stdout);
+}
+#else
 int main(int argc, char** argv) {
   const std::vector<std::string> arguments(argv, argv + argc);
   return runVesk(arguments, stdout);
 }
+#endif

@@ -13,6 +13,13 @@ struct OutputFile {
   std::string name;      // the file name exactly as given
   int descriptor = -1;   // open for writing while >= 0
   bool created = false;  // the run created the file, so a failed run removes it
+#ifdef _WIN32
+  // On Windows the text goes to a temporary beside the target, which is then
+  // moved over the name; a device (NUL, a pipe) is written directly.
+  void* handle = nullptr;      // the temporary or the device, open while not null
+  std::string temporaryName;   // empty when writing straight to a device
+  bool goesOnClose = false;    // the system deletes the temporary when it is closed
+#endif
 };
 
 // Opens (or creates) the named file for writing without changing its content.
