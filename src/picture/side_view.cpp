@@ -1,0 +1,360 @@
+// The side view document: frame, outline, end planes, waist, asymptotes,
+// axis, sphere, dimension line and caption, drawn in that order so that the
+// outline and the end planes lie above the construction lines.
+#include "picture/side_view.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "picture/picture_text.h"
+#include "picture/profile_points.h"
+#include "picture/view_frame.h"
+
+namespace {
+
+// Colours and widths, in page units. The outline is black and the end planes
+// red, so that both stand out from the grey construction lines.
+constexpr const char* outlineColour = "#000000";
+constexpr const char* endColour = "#c0392b";
+constexpr const char* waistColour = "#1e8449";
+constexpr const char* constructionColour = "#7f8c8d";
+constexpr const char* sphereColour = "#aab7c4";
+constexpr const char* dimensionColour = "#34495e";
+constexpr const char* sectionColour = "#e3ecf7";
+constexpr double outlineWidth = 2;
+
+// No chord of the outline is farther from the curve than this part of the
+// page height.
+constexpr double sagittaShare = 1.0 / 2000;
+
+// The shortest distance between two labels in the right margin.
+constexpr double labelSpacing = 16;
+
+std::string sceneNumber(double value) {
+  std::string text;
+  appendFormat(text, "%.10g", value);
+  return text;
+}
+
+// The waist-relative heights and radii of the two ends, the lower first.
+struct Ends {
+  double lowerHeight, lowerRadius, upperHeight, upperRadius;
+  int lowerEnd;  // 1 or 2
+};
+
+Ends endsOf(const ConeShape& piece, const ConeGeometry& geometry) {
+  const double radius1 = std::fabs(piece.radius1);
+  const double radius2 = std::fabs(piece.radius2);
+  if (geometry.endHeight1 <= geometry.endHeight2) {
+    return {geometry.endHeight1, radius1, geometry.endHeight2, radius2, 1};
+  }
+  return {geometry.endHeight2, radius2, geometry.endHeight1, radius1, 2};
+}
+
+// The part of the line through (x0, y0) with direction (dx, dy) that lies in
+// the frame, as page coordinates; false when it misses the frame.
+bool clipToFrame(const ViewFrame& frame, double x0, double y0, double dx, double dy,
+                 double (&page)[4]) {
+  double from = -INFINITY, to = INFINITY;
+  const auto limit = [&](double origin, double direction, double low, double high) {
+    if (direction == 0) {
+      if (origin < low || origin > high) to = -INFINITY;
+      return;
+    }
+    double a = (low - origin) / direction, b = (high - origin) / direction;
+    if (a > b) std::swap(a, b);
+    from = std::max(from, a);
+    to = std::min(to, b);
+  };
+  limit(x0, dx, frame.left, frame.right);
+  limit(y0, dy, frame.bottom, frame.top);
+  if (!(from < to)) return false;
+  page[0] = pageX(frame, x0 + from * dx);
+  page[1] = pageY(frame, y0 + from * dy);
+  page[2] = pageX(frame, x0 + to * dx);
+  page[3] = pageY(frame, y0 + to * dy);
+  return true;
+}
+
+void appendLine(std::string& svg, double x1, double y1, double x2, double y2, const char* colour,
+                double width, const char* extra = "") {
+  appendFormat(svg,
+               "<line x1=\"%.2f\" y1=\"%.2f\" x2=\"%.2f\" y2=\"%.2f\" stroke=\"%s\" "
+               "stroke-width=\"%.2g\"%s/>\n",
+               x1, y1, x2, y2, colour, width, extra);
+}
+
+void appendText(std::string& svg, double x, double y, const char* colour, const std::string& text,
+                const char* extra = "") {
+  appendFormat(svg, "<text x=\"%.2f\" y=\"%.2f\" fill=\"%s\"%s>", x, y, colour, extra);
+  svg += text;
+  svg += "</text>\n";
+}
+
+// The thickness on the page of a stroke one scene unit wide along the page
+// direction of the scene step (dx, dy).
+double strokeFactor(const ViewFrame& frame, double dx, double dy) {
+  const double px = frame.xScale * dx, py = frame.yScale * dy;
+  const double length = std::hypot(px, py);
+  if (length == 0) return 0;
+  const double ux = px / length, uy = py / length;
+  return std::hypot(frame.xScale * uy, frame.yScale * ux);
+}
+
+// One branch of the outline as paths in scene units. Where the page
+// compresses one direction, a stroke in scene units is thinner along some
+// directions than others, so the branch is split into runs of like direction,
+// each with the width that draws it outlineWidth thick.
+void appendBranch(std::string& svg, const ViewFrame& frame, const std::vector<ProfilePoint>& points,
+                  double side) {
+  std::size_t start = 0;
+  while (start + 1 < points.size()) {
+    double smallest = 0, largest = 0;
+    std::size_t end = start + 1;
+    for (; end < points.size(); ++end) {
+      const double factor = strokeFactor(frame, points[end].x - points[end - 1].x,
+                                         points[end].y - points[end - 1].y);
+      if (factor == 0) continue;
+      if (smallest == 0) {
+        smallest = largest = factor;
+        continue;
+      }
+      const double low = std::min(smallest, factor), high = std::max(largest, factor);
+      if (high > 1.25 * low) break;
+      smallest = low;
+      largest = high;
+    }
+    const std::size_t last = end - 1;
+    const double factor = smallest == 0 ? std::fabs(frame.xScale) : std::sqrt(smallest * largest);
+    appendFormat(svg, "<path stroke-width=\"%.6g\" d=\"M", outlineWidth / factor);
+    for (std::size_t i = start; i <= last; ++i) {
+      svg += i == start ? " " : (i == start + 1 ? " L " : " ");
+      svg += sceneNumber(side * points[i].x);
+      svg += ' ';
+      svg += sceneNumber(points[i].y);
+    }
+    svg += "\"/>\n";
+    start = last;
+  }
+}
+
+// A filled arrow head with its tip at (x, y), pointing up (direction -1) or
+// down (+1) on the page.
+void appendArrowHead(std::string& svg, double x, double y, double direction, const char* colour) {
+  appendFormat(svg, "<path d=\"M %.2f %.2f L %.2f %.2f L %.2f %.2f Z\" fill=\"%s\"/>\n", x, y,
+               x - 3.5, y - direction * 9, x + 3.5, y - direction * 9, colour);
+}
+
+struct MarginLabel {
+  double lineY;  // page height of the line it names
+  double y;      // page height of its text, after spreading
+  const char* colour;
+  std::string text;
+};
+
+// Moves the labels apart so that no two are closer than labelSpacing, keeping
+// them within the page.
+void spreadLabels(std::vector<MarginLabel>& labels, double lowest, double highest) {
+  std::sort(labels.begin(), labels.end(),
+            [](const MarginLabel& a, const MarginLabel& b) { return a.lineY < b.lineY; });
+  for (std::size_t i = 0; i < labels.size(); ++i) {
+    labels[i].y = std::max(labels[i].lineY, highest);
+    if (i > 0) labels[i].y = std::max(labels[i].y, labels[i - 1].y + labelSpacing);
+  }
+  for (std::size_t i = labels.size(); i-- > 0;) {
+    double bound = lowest;
+    if (i + 1 < labels.size()) bound = std::min(bound, labels[i + 1].y - labelSpacing);
+    labels[i].y = std::min(labels[i].y, bound);
+  }
+}
+
+// A label's width on the page, roughly: the characters of the sans-serif
+// font at size 12 average under 7 units.
+double textWidth(const std::string& text) {
+  std::size_t characters = 0;
+  for (char c : text) characters += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  return 7.0 * static_cast<double>(characters);
+}
+
+std::string endLabel(int end, double radius, double tangentAngle) {
+  return std::string(end == 1 ? "1st" : "2nd") + " end: r = " + pictureNumber(radius) +
+         ", tangent " + pictureAngle(tangentAngle);
+}
+
+}  // namespace
+
+std::string drawSideView(const ConeShape& piece, const ConeGeometry& geometry,
+                         const std::string& objectName, bool withBounds) {
+  const Ends ends = endsOf(piece, geometry);
+  PieceExtent extent;
+  extent.largestRadius = std::max(std::fabs(piece.radius1), std::fabs(piece.radius2));
+  extent.length = geometry.coneLength;
+  extent.waistHeight = -ends.lowerHeight;
+  extent.waistRadius = piece.aValue;
+  extent.boundRadius = geometry.boundRadius;
+  extent.showBounds = withBounds;
+  const ViewFrame frame = frameSideView(extent);
+
+  const double boxRight = frame.boxLeft + frame.boxWidth;
+  const double boxBottom = frame.boxTop + frame.boxHeight;
+  const double length = geometry.coneLength;
+  const double waist = extent.waistHeight;
+  const double bValue = std::fabs(piece.bValue);
+
+  std::string svg;
+  appendFormat(svg,
+               "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\"?>\n"
+               "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"%.0f\" "
+               "height=\"%.0f\" viewBox=\"0 0 %.0f %.0f\" font-family=\"sans-serif\" "
+               "font-size=\"12\">\n",
+               frame.pageWidth, frame.pageHeight, frame.pageWidth, frame.pageHeight);
+  svg += "<title>" + xmlEscaped(objectName) + ": side view</title>\n";
+  appendFormat(svg, "<rect width=\"%.0f\" height=\"%.0f\" fill=\"#ffffff\"/>\n", frame.pageWidth,
+               frame.pageHeight);
+
+  const std::vector<ProfilePoint> profile =
+      profilePoints(piece.aValue, bValue, ends.lowerHeight, ends.lowerRadius, ends.upperHeight,
+                    ends.upperRadius, frame, sagittaShare * frame.pageHeight);
+
+  // The cut face of the solid, between the two branches.
+  svg += "<g id=\"section\">\n<path fill=\"";
+  svg += sectionColour;
+  svg += "\" d=\"M";
+  for (const ProfilePoint& point : profile) {
+    appendFormat(svg, " %.2f %.2f", pageX(frame, point.x), pageY(frame, point.y));
+  }
+  for (auto point = profile.rbegin(); point != profile.rend(); ++point) {
+    appendFormat(svg, " %.2f %.2f", pageX(frame, -point->x), pageY(frame, point->y));
+  }
+  svg += " Z\"/>\n</g>\n";
+
+  // Construction lines: the sphere, the axis, the asymptotes, the waist.
+  svg += "<g id=\"construction\" fill=\"none\">\n";
+  if (frame.sphereInFrame) {
+    appendFormat(svg,
+                 "<ellipse cx=\"%.2f\" cy=\"%.2f\" rx=\"%.2f\" ry=\"%.2f\" stroke=\"%s\" "
+                 "stroke-width=\"1\" stroke-opacity=\"0.7\"/>\n",
+                 pageX(frame, 0), pageY(frame, length / 2),
+                 geometry.boundRadius * std::fabs(frame.xScale),
+                 geometry.boundRadius * std::fabs(frame.yScale), sphereColour);
+  }
+  appendLine(svg, pageX(frame, 0), frame.boxTop, pageX(frame, 0), boxBottom, constructionColour,
+             0.8, " stroke-dasharray=\"12 3 2 3\"");
+  double asymptote[4];
+  for (double side : {1.0, -1.0}) {
+    if (clipToFrame(frame, 0, waist, side * piece.aValue, bValue, asymptote)) {
+      appendLine(svg, asymptote[0], asymptote[1], asymptote[2], asymptote[3], constructionColour,
+                 1, " stroke-dasharray=\"6 4\"");
+    }
+  }
+  std::vector<MarginLabel> labels;
+  const std::string waistText = "waist: r = " + pictureNumber(piece.aValue) + " at height " +
+                                pictureNumber(waist);
+  if (frame.waistInFrame) {
+    const double y = pageY(frame, waist);
+    appendLine(svg, frame.boxLeft, y, boxRight, y, waistColour, 0.8, " stroke-dasharray=\"2 3\"");
+    appendLine(svg, pageX(frame, -piece.aValue), y, pageX(frame, piece.aValue), y, waistColour,
+               1.6);
+    labels.push_back({y, y, waistColour, waistText});
+  } else {
+    // Too far to draw to scale: an arrow on the axis points to it.
+    const bool below = waist < 0;
+    const double edge = below ? boxBottom - 2 : frame.boxTop + 2;
+    const double x = pageX(frame, 0);
+    appendLine(svg, x, edge + (below ? -24 : 24), x, edge, waistColour, 1.4);
+    appendArrowHead(svg, x, edge, below ? 1 : -1, waistColour);
+    labels.push_back({edge, edge, waistColour, waistText + (below ? " (below)" : " (above)")});
+  }
+  svg += "</g>\n";
+
+  // The outline: scene coordinates, mapped to the page by the group alone.
+  appendFormat(svg,
+               "<g id=\"outline\" transform=\"matrix(%.10g 0 0 %.10g %.10g %.10g)\" fill=\"none\" "
+               "stroke=\"%s\" stroke-linejoin=\"round\" stroke-linecap=\"round\">\n",
+               frame.xScale, frame.yScale, frame.xOffset, frame.yOffset, outlineColour);
+  appendBranch(svg, frame, profile, 1);
+  appendBranch(svg, frame, profile, -1);
+  svg += "</g>\n";
+
+  // The end planes, across the frame, each named in the right margin.
+  svg += "<g id=\"ends\">\n";
+  const double lowerY = pageY(frame, 0);
+  const double upperY = pageY(frame, length);
+  const int upperEnd = 3 - ends.lowerEnd;
+  const auto tangentOf = [&](int end) {
+    return end == 1 ? geometry.tangentAngle1 : geometry.tangentAngle2;
+  };
+  const auto radiusOf = [&](int end) { return end == 1 ? piece.radius1 : piece.radius2; };
+  for (double y : {lowerY, upperY}) {
+    appendLine(svg, frame.boxLeft - 34, y, boxRight, y, endColour, 1.4);
+  }
+  labels.push_back({lowerY, lowerY, endColour,
+                    endLabel(ends.lowerEnd, radiusOf(ends.lowerEnd), tangentOf(ends.lowerEnd))});
+  labels.push_back(
+      {upperY, upperY, endColour, endLabel(upperEnd, radiusOf(upperEnd), tangentOf(upperEnd))});
+  svg += "</g>\n";
+
+  // The labels of the right margin, with a leader where one had to move.
+  spreadLabels(labels, frame.pageHeight - 70, 14);
+  svg += "<g id=\"labels\">\n";
+  for (const MarginLabel& label : labels) {
+    appendLine(svg, boxRight, label.lineY, boxRight + 8, label.y, label.colour, 0.8);
+    appendText(svg, boxRight + 11, label.y + 4, label.colour, xmlEscaped(label.text));
+  }
+  svg += "</g>\n";
+
+  // The length as a dimension line left of the frame.
+  svg += "<g id=\"dimension\">\n";
+  const double dimensionX = frame.boxLeft - 24;
+  appendLine(svg, dimensionX, lowerY, dimensionX, upperY, dimensionColour, 1);
+  if (lowerY - upperY >= 20) {
+    appendArrowHead(svg, dimensionX, upperY, -1, dimensionColour);
+    appendArrowHead(svg, dimensionX, lowerY, 1, dimensionColour);
+  } else {
+    // Too short for arrows inside: they point at the planes from outside.
+    appendLine(svg, dimensionX, upperY - 14, dimensionX, lowerY + 14, dimensionColour, 1);
+    appendArrowHead(svg, dimensionX, upperY, 1, dimensionColour);
+    appendArrowHead(svg, dimensionX, lowerY, -1, dimensionColour);
+  }
+  const double middleY = (lowerY + upperY) / 2;
+  const std::string lengthText = "length " + pictureNumber(length);
+  if (lowerY - upperY >= textWidth(lengthText) + 24) {
+    char rotation[96];
+    std::snprintf(rotation, sizeof rotation,
+                  " text-anchor=\"middle\" transform=\"rotate(-90 %.2f %.2f)\"", dimensionX - 8,
+                  middleY);
+    appendText(svg, dimensionX - 8, middleY, dimensionColour, lengthText, rotation);
+  } else {
+    appendText(svg, dimensionX - 8, middleY + 4, dimensionColour, lengthText,
+               " text-anchor=\"end\" font-size=\"10\"");
+  }
+  svg += "</g>\n";
+
+  // The caption: the name, the hyperboloid's values, and what is not to scale.
+  svg += "<g id=\"caption\" fill=\"#222222\">\n";
+  const double captionY = boxBottom + 28;
+  const std::string separator = " \xC2\xB7 ";
+  appendText(svg, 16, captionY, "#222222",
+             "<tspan font-weight=\"bold\">" + xmlEscaped(objectName) +
+                 "</tspan>: side view, cut through the axis",
+             " font-size=\"14\"");
+  appendText(svg, 16, captionY + 20, "#222222",
+             "A = " + pictureNumber(piece.aValue) + separator + "B = " + pictureNumber(bValue) +
+                 separator + "asymptotes at " + pictureAngle(geometry.asymptoteAngle) +
+                 separator + "length " + pictureNumber(length));
+  std::string notes;
+  if (frame.heightFactor != 1) notes = "heights \xC3\x97 " + pictureNumber(frame.heightFactor);
+  if (frame.widthFactor != 1) notes = "widths \xC3\x97 " + pictureNumber(frame.widthFactor);
+  if (!notes.empty()) notes = "<tspan font-weight=\"bold\">" + notes + "</tspan>" + separator;
+  if (!withBounds) {
+    notes += "no bounding sphere";
+  } else if (!frame.sphereInFrame) {
+    notes += "bounding sphere r = " + pictureNumber(geometry.boundRadius) + " (not drawn)";
+  } else {
+    notes += "bounding sphere r = " + pictureNumber(geometry.boundRadius);
+  }
+  appendText(svg, 16, captionY + 40, "#222222", notes);
+  svg += "</g>\n</svg>\n";
+  return svg;
+}

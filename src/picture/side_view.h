@@ -1,0 +1,25 @@
+// The side view: an SVG 1.1 drawing of the hypercone cut through its axis, in
+// the frame the declaration gives it (the lower end at height 0).
+//
+// It shows both branches of the profile hyperbola between the end planes,
+// the end planes labelled with their radius and tangent angle, the waist, the
+// asymptotes, the axis, the bounding sphere, the length as a dimension line
+// and a caption with A, B, the asymptote angle and the object name.
+#pragma once
+
+#include <string>
+
+#include "geometry/cone_geometry.h"
+#include "geometry/cone_shape.h"
+
+// Returns the whole SVG document for the piece of `shape` (after a search,
+// with the B it found) whose evaluation is `geometry`. `objectName` goes into
+// the caption; the bounding sphere is drawn only `withBounds`, as the
+// declaration has it. REQUIRES: `geometry` is the evaluation of `shape`.
+//
+// The outline is the group with id "outline": its paths hold scene
+// coordinates, and the group's transform alone maps them to the page (y up,
+// compressed in one direction when the piece is more than 20 times longer
+// than wide or wider than long, which the picture then states).
+std::string drawSideView(const ConeShape& shape, const ConeGeometry& geometry,
+                         const std::string& objectName, bool withBounds);

@@ -1,0 +1,137 @@
+// The side view cases and the outline reader.
+#include "support/side_view_cases.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "geometry/evaluate_shape.h"
+#include "geometry/seek_shape.h"
+#include "picture/side_view.h"
+
+const std::vector<SideViewCase>& sideViewCases() {
+  static const std::vector<SideViewCase> cases = {
+      {"waist_below", 2, 3, 1, 1, 0, "hypercone", true},
+      {"waist_inside_opposite_signs", 2, -3, 1, 1, 0, "hypercone", true},
+      {"waist_above_two_negative_radii", -2, -3, 1, 2, 0, "hypercone", true},
+      {"theta_search", 2, 3, 1, 1, 60, "hypercone", true},
+      {"end_near_the_waist", 1.0000001, -1.5, 1, 1, 0, "hypercone", true},
+      {"sharp_waist", 30, -20, 1, 1, 0, "hypercone", true},
+      {"long_heights_compressed", 1.5, 1.2, 1, 2.2e9, 0, "hypercone", true},
+      {"flat_widths_compressed", 1000001, 2000000, 1, 1e-18, 0, "hypercone", true},
+      {"tiny_sphere_not_drawn", 3e-6, 2e-6, 1e-6, 1e-6, 0, "hypercone", true},
+      {"markup_in_name_no_bounds", 4, 3, 2, 1, 0, "a<b & \"c\" 'd'\x01\xff>", false},
+  };
+  return cases;
+}
+
+DrawnSideView drawCase(const SideViewCase& row) {
+  DrawnSideView drawn;
+  drawn.shape.radius1 = row.radius1;
+  drawn.shape.radius2 = row.radius2;
+  drawn.shape.aValue = row.aValue;
+  drawn.shape.bValue = row.bValue;
+  ConeWish wish;
+  if (row.wantedTheta > 0) {
+    wish.thetaGiven = true;
+    wish.wantedTheta = row.wantedTheta;
+    seekTheta(drawn.shape, wish, drawn.geometry, nullptr);
+  } else {
+    evaluateShape(drawn.shape, wish, drawn.geometry);
+  }
+  drawn.svg = drawSideView(drawn.shape, drawn.geometry, row.objectName, row.showBounds);
+  return drawn;
+}
+
+namespace {
+
+long double heightOf(long double radius, long double a, long double b) {
+  const long double height = b * std::sqrt(radius * radius / (a * a) - 1);
+  return radius < 0 ? -height : height;
+}
+
+}  // namespace
+
+long double ExpectedProfile::radiusAt(long double sceneHeight) const {
+  const long double height = (sceneHeight + lowerHeight) / bValue;
+  return aValue * std::sqrt(1 + height * height);
+}
+
+ExpectedProfile expectedProfile(const ConeShape& piece) {
+  const long double b = std::fabs(piece.bValue);
+  const long double height1 = heightOf(piece.radius1, piece.aValue, b);
+  const long double height2 = heightOf(piece.radius2, piece.aValue, b);
+  ExpectedProfile profile{piece.aValue, static_cast<double>(b), std::min(height1, height2),
+                          std::fabs(height1 - height2),
+                          std::max(std::fabs(static_cast<long double>(piece.radius1)),
+                                   std::fabs(static_cast<long double>(piece.radius2)))};
+  return profile;
+}
+
+namespace {
+
+// The value of attribute `name` in the tag that starts at `from`.
+std::optional<std::string> attribute(const std::string& svg, std::size_t from,
+                                     const std::string& name) {
+  const std::size_t end = svg.find('>', from);
+  const std::size_t at = svg.find(" " + name + "=\"", from);
+  if (at == std::string::npos || at > end) return std::nullopt;
+  const std::size_t start = at + name.size() + 3;
+  return svg.substr(start, svg.find('"', start) - start);
+}
+
+// The numbers in `text`, skipping the path commands M and L.
+std::vector<double> numbersIn(const std::string& text) {
+  std::vector<double> numbers;
+  const char* at = text.c_str();
+  while (*at != '\0') {
+    if (*at == ' ' || *at == ',' || *at == 'M' || *at == 'L' || *at == '(' || *at == ')') {
+      ++at;
+      continue;
+    }
+    char* end = nullptr;
+    const double value = std::strtod(at, &end);
+    if (end == at) return {};
+    numbers.push_back(value);
+    at = end;
+  }
+  return numbers;
+}
+
+}  // namespace
+
+std::optional<DrawnOutline> readOutline(const std::string& svg) {
+  DrawnOutline outline{};
+  const std::size_t root = svg.find("<svg ");
+  if (root == std::string::npos) return std::nullopt;
+  const auto width = attribute(svg, root, "width");
+  const auto height = attribute(svg, root, "height");
+  if (!width || !height) return std::nullopt;
+  outline.pageWidth = std::strtod(width->c_str(), nullptr);
+  outline.pageHeight = std::strtod(height->c_str(), nullptr);
+
+  const std::size_t group = svg.find("<g id=\"outline\"");
+  if (group == std::string::npos) return std::nullopt;
+  const auto transform = attribute(svg, group, "transform");
+  if (!transform || transform->rfind("matrix(", 0) != 0) return std::nullopt;
+  const std::vector<double> matrix = numbersIn(transform->substr(6));
+  if (matrix.size() != 6 || matrix[1] != 0 || matrix[2] != 0) return std::nullopt;
+  outline.xScale = matrix[0];
+  outline.yScale = matrix[3];
+  outline.xOffset = matrix[4];
+  outline.yOffset = matrix[5];
+
+  const std::size_t groupEnd = svg.find("</g>", group);
+  for (std::size_t path = svg.find("<path", group); path < groupEnd;
+       path = svg.find("<path", path + 1)) {
+    const auto data = attribute(svg, path, "d");
+    if (!data) return std::nullopt;
+    const std::vector<double> numbers = numbersIn(*data);
+    if (numbers.size() < 4 || numbers.size() % 2 != 0) return std::nullopt;
+    std::vector<ScenePoint> points;
+    for (std::size_t i = 0; i < numbers.size(); i += 2) points.push_back({numbers[i], numbers[i + 1]});
+    outline.paths.push_back(points);
+  }
+  return outline;
+}
