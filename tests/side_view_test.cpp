@@ -23,7 +23,8 @@ bool haveXmllint() { return access("/usr/bin/xmllint", X_OK) == 0; }
 
 // True when xmllint reads `svg` as well-formed XML.
 bool wellFormed(const std::string& svg, const std::string& name) {
-  const std::string path = testing::TempDir() + "side_view_" + name + ".svg";
+  const std::string path =
+      testing::TempDir() + "side_view_" + std::to_string(getpid()) + "_" + name + ".svg";
   std::ofstream(path, std::ios::binary) << svg;
   const int status = std::system(("/usr/bin/xmllint --noout '" + path + "' 2>&1").c_str());
   std::remove(path.c_str());

@@ -1,0 +1,142 @@
+// Side views rendered by rsvg-convert: the outline's pixels lie where the
+// hyperbola puts them, nothing dark lies between the branches, and both end
+// planes are drawn across the piece.
+//
+// Without rsvg-convert the whole test exits with status 77, which CTest
+// reports as skipped.
+#include <gtest/gtest.h>
+#include <png.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "support/side_view_cases.h"
+
+namespace {
+
+constexpr int kSkipped = 77;
+constexpr const char* renderer = "/usr/bin/rsvg-convert";
+
+struct Image {
+  int width = 0;
+  int height = 0;
+  std::vector<unsigned char> rgb;
+
+  const unsigned char* at(int x, int y) const {
+    return &rgb[(static_cast<std::size_t>(y) * width + x) * 3];
+  }
+  bool inside(int x, int y) const { return x >= 0 && y >= 0 && x < width && y < height; }
+  // The outline's black, as opposed to the grey construction lines.
+  bool dark(int x, int y) const {
+    const unsigned char* p = at(x, y);
+    return std::max({p[0], p[1], p[2]}) < 80;
+  }
+  // The end planes' red.
+  bool red(int x, int y) const {
+    const unsigned char* p = at(x, y);
+    return p[0] - std::max(p[1], p[2]) >= 50;
+  }
+};
+
+std::optional<Image> readPng(const std::string& path) {
+  png_image png{};
+  png.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_file(&png, path.c_str())) return std::nullopt;
+  png.format = PNG_FORMAT_RGB;
+  Image image;
+  image.width = static_cast<int>(png.width);
+  image.height = static_cast<int>(png.height);
+  image.rgb.resize(PNG_IMAGE_SIZE(png));
+  if (!png_image_finish_read(&png, nullptr, image.rgb.data(), 0, nullptr)) return std::nullopt;
+  return image;
+}
+
+std::optional<Image> render(const std::string& svg, const std::string& name) {
+  const std::string base =
+      testing::TempDir() + "side_view_render_" + std::to_string(getpid()) + "_" + name;
+  std::ofstream(base + ".svg", std::ios::binary) << svg;
+  const std::string command =
+      std::string(renderer) + " '" + base + ".svg' -o '" + base + ".png' 2>&1";
+  std::optional<Image> image;
+  if (std::system(command.c_str()) == 0) image = readPng(base + ".png");
+  std::remove((base + ".svg").c_str());
+  std::remove((base + ".png").c_str());
+  return image;
+}
+
+// True when some pixel within `reach` of (x, y) passes `test`.
+template <typename Test>
+bool near(const Image& image, double x, double y, int reach, Test test) {
+  const int cx = static_cast<int>(std::lround(x)), cy = static_cast<int>(std::lround(y));
+  for (int dy = -reach; dy <= reach; ++dy) {
+    for (int dx = -reach; dx <= reach; ++dx) {
+      if (image.inside(cx + dx, cy + dy) && test(cx + dx, cy + dy)) return true;
+    }
+  }
+  return false;
+}
+
+TEST(SideViewRenderTest, OutlineAndEndPlanesLieWhereTheGeometryPutsThem) {
+  for (const SideViewCase& row : sideViewCases()) {
+    const DrawnSideView drawn = drawCase(row);
+    const ExpectedProfile profile = expectedProfile(drawn.shape);
+    const auto outline = readOutline(drawn.svg);
+    ASSERT_TRUE(outline) << row.name;
+    const auto image = render(drawn.svg, row.name);
+    ASSERT_TRUE(image) << row.name << ": rsvg-convert gave no image";
+    ASSERT_EQ(image->width, static_cast<int>(outline->pageWidth)) << row.name;
+    const auto pageX = [&](long double x) {
+      return static_cast<double>(outline->xScale * x + outline->xOffset);
+    };
+    const auto pageY = [&](long double y) {
+      return static_cast<double>(outline->yScale * y + outline->yOffset);
+    };
+    const auto dark = [&](int x, int y) { return image->dark(x, y); };
+    const auto red = [&](int x, int y) { return image->red(x, y); };
+
+    // The outline on both sides, and nothing dark between the branches.
+    for (int step = 1; step < 24; ++step) {
+      const long double y = profile.length * step / 24;
+      const long double radius = profile.radiusAt(y);
+      const double right = pageX(radius), left = pageX(-radius), py = pageY(y);
+      EXPECT_TRUE(near(*image, right, py, 2, dark)) << row.name << " right branch, step " << step;
+      EXPECT_TRUE(near(*image, left, py, 2, dark)) << row.name << " left branch, step " << step;
+      const int row_y = static_cast<int>(std::lround(py));
+      for (int x = static_cast<int>(left) + 6; x < static_cast<int>(right) - 5; ++x) {
+        ASSERT_FALSE(image->dark(x, row_y)) << row.name << ": dark pixel inside at " << x << ", " << row_y;
+      }
+    }
+
+    // Each end plane is drawn across the piece, at its height.
+    for (long double y : {0.0L, profile.length}) {
+      const long double radius = profile.radiusAt(y);
+      int missing = 0;
+      for (int x = static_cast<int>(pageX(-radius)) + 4; x < static_cast<int>(pageX(radius)) - 3;
+           ++x) {
+        if (!near(*image, x, pageY(y), 1, [&](int px, int py) { return px == x && red(px, py); })) {
+          ++missing;
+        }
+      }
+      EXPECT_EQ(missing, 0) << row.name << ": end plane at scene height " << static_cast<double>(y);
+    }
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  testing::InitGoogleTest(&argc, argv);
+  if (access(renderer, X_OK) != 0) {
+    std::printf("rsvg-convert (librsvg2-bin) is not installed: side views not rendered\n");
+    return kSkipped;
+  }
+  return RUN_ALL_TESTS();
+}
