@@ -17,6 +17,18 @@ if(VESK_SANITIZE)
   target_link_options(vesk_options INTERFACE -fsanitize=address,undefined)
 endif()
 
+# The fuzzer build: every vesk library is instrumented for coverage and checked
+# by the sanitizers, not only the fuzzer's own file; any finding aborts.
+if(VESK_BUILD_FUZZER)
+  if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    message(FATAL_ERROR "The fuzzer needs clang: configure with CC=clang CXX=clang++")
+  endif()
+  target_compile_options(vesk_options INTERFACE
+    -fsanitize=fuzzer-no-link -fsanitize=address,undefined -fno-sanitize-recover=all
+    -fno-omit-frame-pointer)
+  target_link_options(vesk_options INTERFACE -fsanitize=address,undefined)
+endif()
+
 # The x87 extended format is what the arithmetic needs; refuse to configure on a
 # platform whose long double is something else.
 include(CheckCXXSourceCompiles)
