@@ -1,73 +1,119 @@
-// Time of one shape evaluation, and of the searches for wishes whose climb
-// takes about 10^2 to 10^12 steps, skipping and (up to 10^6) step by step.
-// The searches print nothing here, so only the arithmetic is timed.
+// Time of one shape evaluation; of the searches for wishes whose climb takes
+// about 10^2 to 10^12 steps, the tool's and (up to 10^6) step by step; of a
+// million raises judged one by one, on one thread and on every core; and of
+// the longest searches, whose raises are judged one by one. The searches
+// report nothing here, so only the arithmetic is timed.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <thread>
 
 #include "geometry/evaluate_shape.h"
+#include "geometry/raise_scan.h"
 #include "geometry/seek_shape.h"
 
 namespace {
 
-// What a search reads and replaces: the shape, and the wish it meets.
+// What a search reads: the shape, and the wish it meets.
 struct SearchInput {
   ConeShape shape;
   ConeWish wish;
 };
 
-// Radii 2 and 3, A = 1, with the wish that the evaluation yields at
-// B = steps * first step, so the climb takes about `steps` iterations.
-SearchInput requestFor(SeekTarget target, double steps) {
-  SearchInput request;
-  request.shape.radius1 = 2;
-  request.shape.radius2 = 3;
-  request.shape.bValue = target == SeekTarget::length ? steps : steps * 0.1;
+// The wish that the evaluation of `shape` yields at `bValue`.
+SearchInput inputFor(SeekTarget target, ConeShape shape, double bValue) {
+  SearchInput input;
+  input.shape = shape;
+  input.shape.bValue = bValue;
   ConeGeometry geometry;
-  evaluateShape(request.shape, request.wish, geometry);
+  evaluateShape(input.shape, geometry);
   if (target == SeekTarget::length) {
-    request.wish.lengthGiven = true;
-    request.wish.wantedLength = geometry.coneLength;
+    input.wish.lengthGiven = true;
+    input.wish.wantedLength = geometry.coneLength;
   } else {
-    request.wish.thetaGiven = true;
-    request.wish.wantedTheta = geometry.tangentAngle1;
+    input.wish.thetaGiven = true;
+    input.wish.wantedTheta = geometry.tangentAngle1;
   }
-  return request;
+  return input;
+}
+
+ConeShape radii(double radius1, double radius2) {
+  ConeShape shape;
+  shape.radius1 = radius1;
+  shape.radius2 = radius2;
+  return shape;
 }
 
 void evaluateOnce(benchmark::State& state) {
-  SearchInput request;
-  request.shape.radius1 = 2;
-  request.shape.radius2 = 3;
+  ConeShape shape = radii(2, 3);
   ConeGeometry geometry;
   for (auto _ : state) {
-    request.shape.bValue += 1e-9;
-    evaluateShape(request.shape, request.wish, geometry);
+    shape.bValue += 1e-9;
+    evaluateShape(shape, geometry);
     benchmark::DoNotOptimize(geometry);
   }
 }
 
-template <SeekTarget target,
-          SeekOutcome (*seek)(SeekTarget, ConeShape&, ConeWish&, ConeGeometry&, std::FILE*)>
-void search(benchmark::State& state) {
-  const SearchInput wish = requestFor(target, std::pow(10.0, static_cast<double>(state.range(0))));
-  SeekOutcome outcome;
+template <SeekResult (*seek)(SeekTarget, const ConeShape&, const ConeWish&, SeekProgress*)>
+void timeSearch(benchmark::State& state, SeekTarget target, const SearchInput& input) {
+  SeekResult result;
   for (auto _ : state) {
-    SearchInput request = wish;
-    ConeGeometry geometry;
-    outcome = seek(target, request.shape, request.wish, geometry, nullptr);
-    benchmark::DoNotOptimize(geometry);
+    result = seek(target, input.shape, input.wish, nullptr);
+    benchmark::DoNotOptimize(result);
   }
-  state.counters["iterations"] = static_cast<double>(outcome.iterations);
+  state.counters["iterations"] = static_cast<double>(result.iterations);
+  state.counters["evaluated"] = static_cast<double>(result.evaluated);
+}
+
+// Radii 2 and 3, A = 1, and a climb of about 10^range(0) iterations.
+template <SeekTarget target, SeekResult (*seek)(SeekTarget, const ConeShape&, const ConeWish&,
+                                                SeekProgress*)>
+void search(benchmark::State& state) {
+  const double steps = std::pow(10.0, static_cast<double>(state.range(0)));
+  const double firstStep = target == SeekTarget::length ? 1 : 0.1;
+  timeSearch<seek>(state, target, inputFor(target, radii(2, 3), steps * firstStep));
   state.SetLabel("10^" + std::to_string(state.range(0)) + " steps");
+}
+
+// One million raises of B judged one by one, none of which meets the wish,
+// on range(0) threads (0: one per core). The time per iteration is the cost
+// per million raises.
+template <SeekTarget target>
+void millionRaises(benchmark::State& state) {
+  ConeShape shape = radii(3.774107968546404, 3.774107968546396);
+  ConeWish wish;
+  wish.wantedLength = 1;
+  wish.wantedTheta = 89.9999999;
+  const SeekMeasure measure = seekMeasureOf(target, shape, wish);
+  const unsigned threads = static_cast<unsigned>(state.range(0));
+  for (auto _ : state) {
+    const RaiseScan scan = scanRaises(measure, 1, 1, 1000000, {}, threads);
+    benchmark::DoNotOptimize(scan);
+  }
+  state.counters["raises"] = benchmark::Counter(1e6, benchmark::Counter::kIsIterationInvariantRate);
+  const unsigned used = threads == 0 ? std::thread::hardware_concurrency() : threads;
+  state.SetLabel(std::to_string(used) + " threads");
+}
+
+// The longest request the step-by-step search meets among the nearly equal
+// radii the searches are tested on (2.1*10^7 iterations), and one that needs
+// more than 10^8 evaluations and is refused after making them.
+void nearlyEqualRadii(benchmark::State& state) {
+  const ConeShape shape = radii(3.774107968546404, 3.774107968546396);
+  timeSearch<seekShape>(state, SeekTarget::length,
+                        inputFor(SeekTarget::length, shape, state.range(0) == 0 ? 21144265 : 1e9));
+  state.SetLabel(state.range(0) == 0 ? "met after 2.1*10^7 iterations" : "refused as too long");
 }
 
 }  // namespace
 
 BENCHMARK(evaluateOnce);
-BENCHMARK(search<SeekTarget::length, seekSkipping>)->Name("seekLength/skipping")->Arg(2)->Arg(4)->Arg(6)->Arg(9)->Arg(12)->Unit(benchmark::kMicrosecond);
+BENCHMARK(search<SeekTarget::length, seekShape>)->Name("seekLength")->Arg(2)->Arg(4)->Arg(6)->Arg(9)->Arg(12)->Unit(benchmark::kMicrosecond);
 BENCHMARK(search<SeekTarget::length, seekStepwise>)->Name("seekLength/stepwise")->DenseRange(2, 6, 2)->Unit(benchmark::kMicrosecond);
-BENCHMARK(search<SeekTarget::theta, seekSkipping>)->Name("seekTheta/skipping")->Arg(2)->Arg(4)->Arg(6)->Arg(9)->Arg(12)->Unit(benchmark::kMicrosecond);
+BENCHMARK(search<SeekTarget::theta, seekShape>)->Name("seekTheta")->Arg(2)->Arg(4)->Arg(6)->Arg(9)->Arg(12)->Unit(benchmark::kMicrosecond);
 BENCHMARK(search<SeekTarget::theta, seekStepwise>)->Name("seekTheta/stepwise")->DenseRange(2, 6, 2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(millionRaises<SeekTarget::length>)->Name("millionRaises/length")->Arg(1)->Arg(0)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(millionRaises<SeekTarget::theta>)->Name("millionRaises/theta")->Arg(1)->Arg(0)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(nearlyEqualRadii)->Arg(0)->Arg(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

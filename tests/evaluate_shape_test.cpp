@@ -35,13 +35,12 @@ const ShapeCase kShapes[] = {
 TEST(EvaluateShapeTest, KnownShapes) {
   for (const ShapeCase& c : kShapes) {
     ConeShape shape;
-    ConeWish wish;
     shape.radius1 = c.radius1;
     shape.radius2 = c.radius2;
     shape.aValue = c.aValue;
     shape.bValue = c.bValue;
     ConeGeometry geometry;
-    evaluateShape(shape, wish, geometry);
+    evaluateShape(shape, geometry);
     EXPECT_NEAR(geometry.endHeight1, c.endHeight1, kTwelveDecimals) << c.name;
     EXPECT_NEAR(geometry.endHeight2, c.endHeight2, kTwelveDecimals) << c.name;
     EXPECT_NEAR(geometry.coneLength, c.coneLength, kTwelveDecimals) << c.name;
@@ -52,37 +51,22 @@ TEST(EvaluateShapeTest, KnownShapes) {
     EXPECT_EQ(geometry.inverseASquared, 1) << c.name;
     EXPECT_EQ(geometry.inverseBSquared, c.inverseBSquared) << c.name;
     EXPECT_NEAR(geometry.boundRadius, c.boundRadius, kTwelveDecimals) << c.name;
-    // Without /L the evaluated length is the one the report shows.
-    EXPECT_EQ(wish.wantedLength, geometry.coneLength) << c.name;
   }
 }
 
 TEST(EvaluateShapeTest, EndsNearAndFarFromTheWaist) {
   ConeShape shape;
-  ConeWish wish;
   shape.radius1 = 1.0000001;
   shape.radius2 = 3;
   ConeGeometry geometry;
-  evaluateShape(shape, wish, geometry);
+  evaluateShape(shape, geometry);
   EXPECT_NEAR(geometry.endHeight1, 0.000447213607, kTwelveDecimals);
   EXPECT_NEAR(geometry.tangentAngle1, 89.974376552060, kTwelveDecimals);
 
   shape.radius1 = 1000000;
-  evaluateShape(shape, wish, geometry);
+  evaluateShape(shape, geometry);
   EXPECT_NEAR(geometry.tangentAngle1, 45.000000000014, kTwelveDecimals);
   EXPECT_GT(geometry.tangentAngle1, geometry.asymptoteAngle);
-}
-
-TEST(EvaluateShapeTest, GivenLengthIsKept) {
-  ConeShape shape;
-  ConeWish wish;
-  shape.radius1 = 2;
-  shape.radius2 = 3;
-  wish.lengthGiven = true;
-  wish.wantedLength = 10;
-  ConeGeometry geometry;
-  evaluateShape(shape, wish, geometry);
-  EXPECT_EQ(wish.wantedLength, 10);
 }
 
 // Digits that only the extended intermediates give: each value is the exact
@@ -104,12 +88,11 @@ TEST(EvaluateShapeTest, ExactDoubles) {
   };
   for (const ExactCase& c : cases) {
     ConeShape shape;
-    ConeWish wish;
     shape.radius1 = 2;
     shape.radius2 = 3;
     shape.bValue = c.bValue;
     ConeGeometry geometry;
-    evaluateShape(shape, wish, geometry);
+    evaluateShape(shape, geometry);
     EXPECT_EQ(geometry.*c.field, c.expected) << c.name;
   }
 }
@@ -122,7 +105,6 @@ TEST(EvaluateShapeTest, MeasuresAloneMatchTheWholeEvaluation) {
   std::uniform_real_distribution<double> unit(0, 1);
   for (int row = 0; row < 20000; ++row) {
     ConeShape shape;
-    ConeWish wish;
     shape.aValue = std::pow(10.0, -20 + 40 * unit(random));
     shape.radius1 = shape.aValue * (1 + std::pow(10.0, -12 + 16 * unit(random)));
     shape.radius2 = row % 3 == 0 ? shape.radius1 * (1 + std::pow(10.0, -15 + 10 * unit(random)))
@@ -131,7 +113,7 @@ TEST(EvaluateShapeTest, MeasuresAloneMatchTheWholeEvaluation) {
     if (unit(random) < 0.3) shape.radius2 = -shape.radius2;
     shape.bValue = std::pow(10.0, -20 + 40 * unit(random));
     ConeGeometry geometry;
-    evaluateShape(shape, wish, geometry);
+    evaluateShape(shape, geometry);
     const ShapeConstants constants = shapeConstantsOf(shape);
     ASSERT_EQ(coneLengthAt(constants, shape.bValue), geometry.coneLength) << "row " << row;
     ASSERT_EQ(tangentAngle1At(constants, shape.bValue), geometry.tangentAngle1) << "row " << row;

@@ -78,19 +78,22 @@ void expectStatusAndFileRule(const Finding& finding) {
 
 // Nearly equal radii with a wanted length that needs a huge B: the length
 // search once ran for seconds to minutes, guided by the rounding of the end
-// heights alone. Such a search now ends at once, its wish not met.
-constexpr const char* kLengthNotReached = "ERROR: hypercone length value cannot be reached\n";
+// heights alone. Such a search now ends within a second or so: with the
+// step-by-step result when it judges at most 10^8 raises one by one, else
+// refused as too long.
+constexpr const char* kFarewell = "Thank you for using Vesk!\n";
 const Finding kSlowSearches[] = {
     {"nearly_equal_radii_length_100",
-     {"-", "-L100", "-R2", "-R2.00000000001", "-Oconre"}, 2, kLengthNotReached},
+     {"-", "-L100", "-R2", "-R2.00000000001", "-Oconre"}, 2,
+     "ERROR: hypercone length value needs too long a search\n"},
     {"nearly_equal_radii_length_1",
-     {"/R2", "/R2.00000000001", "/L1", "/Ocone.inc"}, 2, kLengthNotReached},
+     {"/R2", "/R2.00000000001", "/L1", "/Ocone.inc"}, 0, kFarewell},
     {"nearly_equal_radii_length_10",
-     {"/R2", "/R2.00000000001", "/L10", "/Ocone.inc"}, 2, kLengthNotReached},
+     {"/R2", "/R2.00000000001", "/L10", "/Ocone.inc"}, 0, kFarewell},
     {"nearly_equal_radii_length_1000",
-     {"/R10", "/R10.00000000023900484", "/L1000", "/Ocone.inc"}, 2, kLengthNotReached},
+     {"/R10", "/R10.00000000023900484", "/L1000", "/Ocone.inc"}, 0, kFarewell},
     {"nearly_equal_radii_length_2922441",
-     {"-R10", "-R10.00000001257741997", "-L2922441", "-O--O-cone"}, 2, kLengthNotReached},
+     {"-R10", "-R10.00000001257741997", "-L2922441", "-O--O-cone"}, 0, kFarewell},
 };
 
 TEST(FuzzRegressionTest, LongSearchesForNearlyEqualRadiiEnd) {

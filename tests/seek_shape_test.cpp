@@ -1,61 +1,53 @@
-// seekLength and seekTheta driven in-process: their progress lines, the number
-// of iterations (one line each), the B they settle on, and the wishes they
-// refuse.
+// seekLength and seekTheta driven in-process: the iterations they report,
+// the B they settle on, the evaluation they end with, and the wishes they
+// cannot meet.
 #include "geometry/seek_shape.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdio>
-#include <string>
-
-#include "app/cone_request.h"
-#include "support/captured_text.h"
+#include <vector>
 
 namespace {
 
 enum class Wish { length, theta };
 
+// Records each reported iteration.
+struct Reports final : SeekProgress {
+  struct Report {
+    SeekTarget target;
+    double wish;
+    double achieved;
+  };
+  std::vector<Report> made;
+  void iterationMade(SeekTarget target, double wish, double achieved) override {
+    made.push_back({target, wish, achieved});
+  }
+};
+
 struct Search {
-  bool met = false;
-  std::string console;
-  ConeRequest request;
-  ConeGeometry geometry;
+  SeekResult result;
+  Reports reports;
 };
 
 // Runs one search on radii 2 and 3, A = 1, with B as /B would give it.
-Search runSearch(Wish wish, double value, double givenB = 1) {
-  Search search;
-  search.request.shape.radius1 = 2;
-  search.request.shape.radius2 = 3;
-  search.request.shape.bValue = givenB;
-  search.request.bGiven = givenB != 1;
-  if (wish == Wish::length) {
-    search.request.wish.lengthGiven = true;
-    search.request.wish.wantedLength = value;
+Search runSearch(Wish kind, double value, double givenB = 1) {
+  ConeShape shape;
+  shape.radius1 = 2;
+  shape.radius2 = 3;
+  shape.bValue = givenB;
+  ConeWish wish;
+  if (kind == Wish::length) {
+    wish.lengthGiven = true;
+    wish.wantedLength = value;
   } else {
-    search.request.wish.thetaGiven = true;
-    search.request.wish.wantedTheta = value;
+    wish.thetaGiven = true;
+    wish.wantedTheta = value;
   }
-  search.console = capturedText([&search, wish](std::FILE* console) {
-    search.met =
-        wish == Wish::length
-            ? seekLength(search.request.shape, search.request.wish, search.geometry, console)
-            : seekTheta(search.request.shape, search.request.wish, search.geometry, console);
-  });
+  Search search;
+  search.result = kind == Wish::length ? seekLength(shape, wish, &search.reports)
+                                       : seekTheta(shape, wish, &search.reports);
   return search;
-}
-
-std::size_t progressLines(const std::string& console) {
-  std::size_t count = 0;
-  for (char c : console) count += c == '\r';
-  return count;
-}
-
-std::string lastLine(const std::string& console) { return console.substr(console.rfind('\r')); }
-
-std::string firstLine(const std::string& console) {
-  return console.substr(0, console.find('\r', 1));
 }
 
 TEST(SeekShapeTest, IterationsAndFoundB) {
@@ -71,26 +63,40 @@ TEST(SeekShapeTest, IterationsAndFoundB) {
   };
   for (const Case& c : cases) {
     const Search search = runSearch(c.wish, c.value);
-    EXPECT_TRUE(search.met) << c.name;
-    EXPECT_EQ(progressLines(search.console), c.iterations) << c.name;
-    EXPECT_EQ(search.request.shape.bValue, c.bValue) << c.name;
+    EXPECT_EQ(search.result.end, SeekEnd::wishMet) << c.name;
+    EXPECT_EQ(search.result.iterations, c.iterations) << c.name;
+    EXPECT_EQ(search.reports.made.size(), c.iterations) << c.name;
+    EXPECT_EQ(search.result.bValue, c.bValue) << c.name;
   }
 }
 
-TEST(SeekShapeTest, FirstLineShowsTheWishAndZero) {
-  EXPECT_EQ(firstLine(runSearch(Wish::length, 5).console),
-            "\rSeeking length = 5.000000000000000 : 0.000000000000000");
-  EXPECT_EQ(firstLine(runSearch(Wish::theta, 45).console),
-            "\rSeeking theta = 45.000000000000000 : 0.000000000000000");
+// Every report names the search and its wish; the first shows zero.
+TEST(SeekShapeTest, ReportsNameTheSearchAndShowZeroFirst) {
+  const struct {
+    Wish wish;
+    double value;
+    SeekTarget target;
+  } cases[] = {{Wish::length, 5, SeekTarget::length}, {Wish::theta, 45, SeekTarget::theta}};
+  for (const auto& c : cases) {
+    const Search search = runSearch(c.wish, c.value);
+    ASSERT_FALSE(search.reports.made.empty());
+    EXPECT_EQ(search.reports.made.front().achieved, 0);
+    for (const Reports::Report& report : search.reports.made) {
+      EXPECT_EQ(report.target, c.target);
+      EXPECT_EQ(report.wish, c.value);
+    }
+  }
 }
 
-// The last line shows the iteration before the last: /L10 ends on an
-// evaluation of 9.999999999999996 that no line announces.
-TEST(SeekShapeTest, FinalEvaluationIsNotAnnounced) {
+// The last report shows the iteration before the last: /L10 ends on an
+// evaluation of 9.999999999999996 that no report shows.
+TEST(SeekShapeTest, FinalEvaluationIsNotReported) {
   const Search search = runSearch(Wish::length, 10);
-  EXPECT_EQ(lastLine(search.console), "\rSeeking length = 10.000000000000000 : 9.999999999999986");
-  EXPECT_EQ(search.geometry.coneLength, 9.9999999999999964);
-  EXPECT_EQ(search.console.find("9.999999999999996\r"), std::string::npos);
+  EXPECT_EQ(search.reports.made.back().achieved, 9.9999999999999858);
+  EXPECT_EQ(search.result.geometry.coneLength, 9.9999999999999964);
+  for (const Reports::Report& report : search.reports.made) {
+    EXPECT_NE(report.achieved, search.result.geometry.coneLength);
+  }
 }
 
 TEST(SeekShapeTest, GivenBIsIgnored) {
@@ -98,29 +104,23 @@ TEST(SeekShapeTest, GivenBIsIgnored) {
     const double value = wish == Wish::length ? 10 : 45;
     const Search plain = runSearch(wish, value);
     const Search given = runSearch(wish, value, 7);
-    EXPECT_EQ(given.console, plain.console);
-    EXPECT_EQ(given.request.shape.bValue, plain.request.shape.bValue);
+    EXPECT_EQ(given.result.bValue, plain.result.bValue);
+    EXPECT_EQ(given.result.iterations, plain.result.iterations);
+    EXPECT_EQ(given.result.geometry.coneLength, plain.result.geometry.coneLength);
   }
 }
 
-// The length report shows the wish after seekLength, the evaluated length
-// after seekTheta.
-TEST(SeekShapeTest, WantedLengthAfterTheSearch) {
-  const Search length = runSearch(Wish::length, 10);
-  EXPECT_EQ(length.request.wish.wantedLength, 10);
-  const Search theta = runSearch(Wish::theta, 45);
-  EXPECT_EQ(theta.request.wish.wantedLength, theta.geometry.coneLength);
-}
-
 // Lengths of 80 and 200 stall: neighbouring B no longer bring the length
-// within 1e-14, and the search ends on the closest evaluation it reached.
+// within 1e-14, and the search ends on the closest evaluation it reached,
+// which meets the wish within its relative 1e-12.
 TEST(SeekShapeTest, StalledSearchesEndAndMeetTheirWish) {
   for (double wanted : {80.0, 200.0}) {
     const Search search = runSearch(Wish::length, wanted);
-    EXPECT_TRUE(search.met) << wanted;
-    EXPECT_GT(std::fabs(search.geometry.coneLength - wanted), 1e-14) << wanted;
-    EXPECT_LE(std::fabs(search.geometry.coneLength - wanted), 1e-12 * wanted) << wanted;
-    EXPECT_LT(progressLines(search.console), 2000u) << wanted;
+    EXPECT_EQ(search.result.end, SeekEnd::wishMet) << wanted;
+    const double miss = std::fabs(search.result.geometry.coneLength - wanted);
+    EXPECT_GT(miss, 1e-14) << wanted;
+    EXPECT_LE(miss, 1e-12 * wanted) << wanted;
+    EXPECT_LT(search.result.iterations, 2000u) << wanted;
   }
 }
 
@@ -128,24 +128,19 @@ TEST(SeekShapeTest, StalledSearchesEndAndMeetTheirWish) {
 // underflows; the shape is then far from the wish and the search says so.
 TEST(SeekShapeTest, WishBelowTheSmallestShapeIsNotMet) {
   const Search theta = runSearch(Wish::theta, 0.000000000000001);
-  EXPECT_FALSE(theta.met);
-  EXPECT_LT(theta.request.shape.bValue, 0);
+  EXPECT_EQ(theta.result.end, SeekEnd::wishUnmet);
+  EXPECT_LT(theta.result.bValue, 0);
   const Search length = runSearch(Wish::length, 0.0000000000000001);
-  EXPECT_FALSE(length.met);
-  EXPECT_LT(length.request.shape.bValue, 0);
+  EXPECT_EQ(length.result.end, SeekEnd::wishUnmet);
+  EXPECT_LT(length.result.bValue, 0);
 }
 
-}  // namespace
-
-namespace {
-
 // A length needing B beyond 2^53, where a raise by 1 no longer moves B,
-// cannot be reached; the search says so (and the climb is skipped, so it
-// ends at once).
+// cannot be reached; the search says so.
 TEST(SeekShapeTest, LengthBeyondTheRangeOfBIsNotMet) {
   const Search search = runSearch(Wish::length, 1e16);
-  EXPECT_FALSE(search.met);
-  EXPECT_EQ(search.request.shape.bValue, 9007199254740992.0);
+  EXPECT_EQ(search.result.end, SeekEnd::wishUnmet);
+  EXPECT_EQ(search.result.bValue, 9007199254740992.0);
 }
 
 }  // namespace

@@ -38,10 +38,9 @@ TEST(Usage, PrintsTheUsageTextExactly) {
   EXPECT_EQ(printed(printUsage), expected);
 }
 
-TEST(Usage, PrintsBannerFarewellAndClearingLine) {
+TEST(Usage, PrintsBannerAndFarewell) {
   EXPECT_EQ(printed(printBanner), "VESK: HyperCone of One Sheet\n");
   EXPECT_EQ(printed(printFarewell), "Thank you for using Vesk!\n");
-  EXPECT_EQ(printed(printClearingLine), "\r" + std::string(65, ' ') + "\r");
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/cone_request.h"
+#include "app/console_progress.h"
 #include "app/exit_status.h"
 #include "app/parse_command_line.h"
 #include "app/run_error.h"
@@ -23,13 +24,31 @@
 
 namespace {
 
-// Evaluates the shape by the path the request asks for. Returns false when a
-// search could not meet its wish.
-bool settleShape(ConeRequest& request, ConeGeometry& geometry, std::FILE* console) {
-  if (request.wish.thetaGiven) return seekTheta(request.shape, request.wish, geometry, console);
-  if (request.wish.lengthGiven) return seekLength(request.shape, request.wish, geometry, console);
-  evaluateShape(request.shape, request.wish, geometry);
-  return true;
+// Evaluates the shape by the path the request asks for: a search, which
+// replaces B with the one it found, or one evaluation with the request's B.
+SeekEnd settleShape(ConeRequest& request, ConeGeometry& geometry, ConsoleProgress& progress) {
+  if (!request.wish.thetaGiven && !request.wish.lengthGiven) {
+    evaluateShape(request.shape, geometry);
+    return SeekEnd::wishMet;
+  }
+  const SeekResult result = request.wish.thetaGiven
+                                ? seekTheta(request.shape, request.wish, &progress)
+                                : seekLength(request.shape, request.wish, &progress);
+  request.shape.bValue = result.bValue;
+  geometry = result.geometry;
+  return result.end;
+}
+
+// Ends the run when the search did not meet its wish, with the message of
+// its measure.
+void checkSearchEnd(SeekEnd end, const ConeWish& wish) {
+  if (end == SeekEnd::wishMet) return;
+  if (end == SeekEnd::tooLong) {
+    if (wish.thetaGiven) reportError("%s theta angle value needs too long a search\n", errorPrefix);
+    reportError("%s hypercone length value needs too long a search\n", errorPrefix);
+  }
+  if (wish.thetaGiven) reportError("%s theta angle value cannot be reached\n", errorPrefix);
+  reportError("%s hypercone length value cannot be reached\n", errorPrefix);
 }
 
 // The whole declaration as text, so that the file is written in one go once
@@ -59,14 +78,12 @@ int runVesk(const std::vector<std::string>& arguments, std::FILE* console) {
     parseCommandLine(arguments, request);
     finishRequest(request);
 
-    const bool wishMet = settleShape(request, geometry, console);
-    printClearingLine(console);
-    if (!wishMet) {
-      if (request.wish.thetaGiven) {
-        reportError("%s theta angle value cannot be reached\n", errorPrefix);
-      }
-      reportError("%s hypercone length value cannot be reached\n", errorPrefix);
-    }
+    ConsoleProgress progress(console);
+    const SeekEnd end = settleShape(request, geometry, progress);
+    progress.printClearingLine();
+    checkSearchEnd(end, request.wish);
+    // Without /L the report's length is the evaluated one.
+    if (!request.wish.lengthGiven) request.wish.wantedLength = geometry.coneLength;
 
     const int statWidth = computeStatWidth(request.shape, request.wish, geometry);
     if (!commitOutputFile(request.outputFile, declarationText(request, geometry, statWidth))) {

@@ -1,5 +1,4 @@
-// The fixed console texts: the banner, the usage text, the farewell line and
-// the line that blanks a search's progress display.
+// The fixed console texts: the banner, the usage text and the farewell line.
 #include "app/usage.h"
 
 namespace {
@@ -35,9 +34,3 @@ void printUsage(std::FILE* console) {
 }
 
 void printFarewell(std::FILE* console) { std::fputs("Thank you for using Vesk!\n", console); }
-
-void printClearingLine(std::FILE* console) {
-  // A carriage return, 65 blanks and a carriage return: wider than any
-  // progress line, and it leaves the cursor at the start of the line.
-  std::fputs("\r                                                                 \r", console);
-}

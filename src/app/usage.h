@@ -11,7 +11,3 @@ void printUsage(std::FILE* console);
 
 // Prints the line that ends a completed run.
 void printFarewell(std::FILE* console);
-
-// Prints the line that blanks the progress line of a search: a carriage
-// return, 65 blanks and a carriage return.
-void printClearingLine(std::FILE* console);

@@ -35,7 +35,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "geometry/evaluate_shape.h"
+#include "geometry/seek_tolerance.h"
 
 namespace {
 
@@ -86,32 +86,30 @@ Extended heightFactor(const ShapeConstants& constants, double rSquared) {
 
 }  // namespace
 
-bool fallsShort(double achieved, double wish) {
-  return roundToDouble(Extended(achieved) - wish) < -kTolerance;
+double largestShortLength(double wish) {
+  return largestHolding([wish](double length) { return fallsShort(differenceOf(length, wish)); });
 }
 
-Extended lengthShortBound(const ConeShape& shape, double wantedLength) {
-  const double wish = wantedLength;
-  const double shortLength = largestHolding([wish](double length) { return fallsShort(length, wish); });
-  const ShapeConstants constants = shapeConstantsOf(shape);
+double largestShortAxisIntercept(double wish, double waistIntercept) {
+  return largestHolding([wish, waistIntercept](double axisIntercept) {
+    return fallsShort(differenceOf(tangentAngleDegrees(axisIntercept, waistIntercept), wish));
+  });
+}
+
+Extended lengthShortBound(const ShapeConstants& constants, double shortLength) {
   const Extended root1 = sqrtExtended(heightFactor(constants, constants.r1Squared));
   const Extended root2 = sqrtExtended(heightFactor(constants, constants.r2Squared));
-  const Extended signed1 = shape.radius1 < 0 ? -root1 : root1;
-  const Extended signed2 = shape.radius2 < 0 ? -root2 : root2;
+  const Extended signed1 = constants.radius1 < 0 ? -root1 : root1;
+  const Extended signed2 = constants.radius2 < 0 ? -root2 : root2;
   const Extended slope = absExtended(signed1 - signed2);
   if (!(shortLength >= 0) || !(slope > 0.0) || !isFiniteExtended(slope)) return -1.0;
   const Extended magnifier = (root1 + root2) / slope;
-  const Extended error = Extended(2.0) * (Extended(2.0) + Extended(1.5) * magnifier) * marginFactor() * kUnit;
+  const Extended error =
+      Extended(2.0) * (Extended(2.0) + Extended(1.5) * magnifier) * marginFactor() * kUnit;
   return shortLength / (slope * (Extended(1.0) + error)) * shave();
 }
 
-Extended thetaShortBound(const ConeShape& shape, double wantedTheta) {
-  const double wish = wantedTheta;
-  const ShapeConstants constants = shapeConstantsOf(shape);
-  const double waistIntercept1 = constants.waistIntercept1;
-  const double shortIntercept = largestHolding([wish, waistIntercept1](double axisIntercept) {
-    return fallsShort(tangentAngleDegrees(axisIntercept, waistIntercept1), wish);
-  });
+Extended thetaShortBound(const ShapeConstants& constants, double shortIntercept) {
   const Extended root1 = sqrtExtended(heightFactor(constants, constants.r1Squared));
   if (!(shortIntercept >= 0) || !(root1 > 0.0) || !isFiniteExtended(root1)) return -1.0;
   // 4.6 U, doubled.

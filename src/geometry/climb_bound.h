@@ -1,22 +1,26 @@
 // How far a climb of B is certainly short of the wish: below the bound every
-// evaluation's difference is below -1e-14, so the search would only raise B
+// evaluation's difference falls short, so the search would only raise B
 // there, and those raises may be skipped.
 #pragma once
 
 #include "arith/extended.h"
-#include "geometry/cone_shape.h"
+#include "geometry/evaluate_shape.h"
 
-// How close a search's difference (achieved - wish, rounded to double) must
-// come to zero to meet the wish.
-inline constexpr double kTolerance = 1e-14;
+// The largest double `length` for which a coneLength of `length` falls short
+// of `wish`; negative when none does.
+double largestShortLength(double wish);
 
-// True when a search's difference (achieved - wish, rounded to double) says
-// the shape falls short: below -kTolerance.
-bool fallsShort(double achieved, double wish);
+// The largest double `axisIntercept` for which the tangent angle of an end
+// with that axis intercept and `waistIntercept` falls short of `wish`;
+// negative when none does. The angle does not decrease as the intercept
+// grows, so exactly the intercepts up to this one fall short.
+double largestShortAxisIntercept(double wish, double waistIntercept);
 
-// A B (> 0) at or below which the evaluated coneLength certainly falls short
-// of `wantedLength`; negative when no B is certain.
-Extended lengthShortBound(const ConeShape& shape, double wantedLength);
+// A B (> 0) at or below which the evaluated coneLength is certainly at most
+// `shortLength`, whatever the rounding of the evaluation; negative when no B
+// is certain.
+Extended lengthShortBound(const ShapeConstants& constants, double shortLength);
 
-// The same for tangentAngle1 and `wantedTheta`.
-Extended thetaShortBound(const ConeShape& shape, double wantedTheta);
+// A B (> 0) at or below which the evaluated axis intercept of the first end
+// is certainly at most `shortIntercept`; negative when no B is certain.
+Extended thetaShortBound(const ShapeConstants& constants, double shortIntercept);

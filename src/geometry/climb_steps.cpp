@@ -25,6 +25,8 @@
 #include <cfloat>
 #include <cmath>
 
+#include "arith/extended.h"
+
 namespace {
 
 // Whether the exact sum value + step lies below `top`. The extended sum
@@ -37,14 +39,16 @@ bool sumBelow(double value, double step, double top) {
 
 }  // namespace
 
-double raisedB(double bValue, double step) {
-  return roundToDouble(Extended(bValue) + step);
-}
+double raisedB(double bValue, double step) { return roundToDouble(Extended(bValue) + step); }
 
-ClimbSkip skipClimb(double bValue, double step, Extended bCap) {
+double loweredB(double bValue, double step) { return roundToDouble(Extended(bValue) - step); }
+
+double shrunkStep(double step) { return roundToDouble(Extended(step) * 0.1); }
+
+ClimbSkip skipClimb(double bValue, double step, Extended bCap, std::uint64_t mostRaises) {
   ClimbSkip skip{0, bValue};
   if (!(bValue >= DBL_MIN) || !(step > 0)) return skip;
-  for (;;) {
+  while (skip.raises < mostRaises) {
     const double first = raisedB(skip.bValue, step);
     if (first == skip.bValue || first > bCap) return skip;
     const double second = raisedB(first, step);
@@ -61,7 +65,9 @@ ClimbSkip skipClimb(double bValue, double step, Extended bCap) {
       // estimate exactly before using it.
       const Extended room = (Extended(top) - first - step) / increment;
       const Extended capRoom = (bCap - first) / increment;
-      const Extended estimate = floorExtended(capRoom < room ? capRoom : room);
+      const Extended countRoom = fromCount(mostRaises - skip.raises - 1);
+      const Extended nearest = capRoom < room ? capRoom : room;
+      const Extended estimate = floorExtended(countRoom < nearest ? countRoom : nearest);
       more = estimate > 1.0 ? toCount(estimate) : 0;
       while (more > 1) {
         const double last = roundToDouble(first + fromCount(more) * increment);
@@ -76,4 +82,5 @@ ClimbSkip skipClimb(double bValue, double step, Extended bCap) {
     skip.bValue = roundToDouble(first + fromCount(more) * increment);
     skip.raises += 1 + more;
   }
+  return skip;
 }

@@ -67,14 +67,18 @@ double coneLengthAt(const ShapeConstants& constants, double bValue) {
                        signedEndHeight(constants, constants.radius2, constants.r2Squared, inverseBSquared));
 }
 
-double tangentAngle1At(const ShapeConstants& constants, double bValue) {
+double axisIntercept1At(const ShapeConstants& constants, double bValue) {
   const double bSquared = squareOf(bValue);
   const double endHeight1 =
       signedEndHeight(constants, constants.radius1, constants.r1Squared, inverseOf(bSquared));
-  return tangentAngleDegrees(interceptOf(bSquared, endHeight1), constants.waistIntercept1);
+  return interceptOf(bSquared, endHeight1);
 }
 
-void evaluateShape(const ConeShape& shape, ConeWish& wish, ConeGeometry& geometry) {
+double tangentAngle1At(const ShapeConstants& constants, double bValue) {
+  return tangentAngleDegrees(axisIntercept1At(constants, bValue), constants.waistIntercept1);
+}
+
+void evaluateShape(const ConeShape& shape, ConeGeometry& geometry) {
   const ShapeConstants constants = shapeConstantsOf(shape);
   const double bValue = shape.bValue;
   const double bSquared = squareOf(bValue);
@@ -90,7 +94,6 @@ void evaluateShape(const ConeShape& shape, ConeWish& wish, ConeGeometry& geometr
       signedEndHeight(constants, shape.radius2, constants.r2Squared, geometry.inverseBSquared);
 
   geometry.coneLength = lengthBetween(geometry.endHeight1, geometry.endHeight2);
-  if (!wish.lengthGiven) wish.wantedLength = geometry.coneLength;
 
   // The larger end circle is the farthest from the sphere's centre; the 0.1
   // margin (the double nearest 0.1) is added to the squared radius.

@@ -7,15 +7,14 @@
 
 #include "geometry/cone_geometry.h"
 #include "geometry/cone_shape.h"
-#include "geometry/cone_wish.h"
 
 // 180/pi obtained as 1 / (atan(1) / 45): 57.29577951308232.
 double degreesPerRadian();
 
 // Rewrites every field of `geometry` from the radii, aValue and bValue of
-// `shape`; without /L it also copies coneLength into wish.wantedLength.
+// `shape`, and nothing else.
 // REQUIRES: aValue > 0, |radius1| > aValue, |radius2| > aValue, bValue != 0.
-void evaluateShape(const ConeShape& shape, ConeWish& wish, ConeGeometry& geometry);
+void evaluateShape(const ConeShape& shape, ConeGeometry& geometry);
 
 // The parts of an evaluation that do not depend on B, so that a search can
 // evaluate the one measure it compares at many values of B.
@@ -38,6 +37,11 @@ double coneLengthAt(const ShapeConstants& constants, double bValue);
 
 // The tangentAngle1 that evaluateShape gives at `bValue`, to the bit.
 double tangentAngle1At(const ShapeConstants& constants, double bValue);
+
+// The distance at which the first end's tangent meets the axis, as
+// evaluateShape computes it at `bValue` for tangentAngle1, to the bit.
+// tangentAngle1 is tangentAngleDegrees of it and constants.waistIntercept1.
+double axisIntercept1At(const ShapeConstants& constants, double bValue);
 
 // The tangent angle, in degrees, of an end whose tangent meets the axis at
 // `axisIntercept` and the waist plane at `waistIntercept` > 0: the absolute

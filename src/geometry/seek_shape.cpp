@@ -1,233 +1,229 @@
 // The two searches for B. They share one method: B climbs from 1e-14 in whole
 // steps while the shape falls short, steps back and shrinks the step tenfold
-// at every overshoot, and stops once the difference is within 1e-14.
+// at every overshoot, and stops once the difference is within 1e-14, or once
+// a raise no longer moves B.
 #include "geometry/seek_shape.h"
 
-#include <cassert>
-#include <cmath>
-#include <cstdlib>
-#include <string>
-
-#include "arith/extended.h"
-#include "geometry/climb_bound.h"
 #include "geometry/climb_steps.h"
 #include "geometry/evaluate_shape.h"
-#include "platform/memory_stream.h"
+#include "geometry/raise_scan.h"
+#include "geometry/seek_tolerance.h"
 
 namespace {
 
 constexpr double kFirstB = 1e-14;
-// Searches up to this many iterations show every progress line.
-constexpr std::uint64_t kAllLinesUpTo = 10000;
-// The most raises a fast search proves short by evaluating them one by one.
-// Beyond the bound of the rounding error, a climb is short until the rounding
-// of one evaluation lifts the measure to the wish; that takes a handful of
-// raises unless the evaluation's rounding is far coarser than the tolerance,
-// as for two radii whose magnitudes agree to about nine digits or more, where
-// each end height carries more error than the length they differ by resolves.
-// There the search would wander through millions of raises at every digit of
-// B, guided by rounding alone, so it ends with the wish not met.
-constexpr std::uint64_t kProvenRaisesAtMost = 50000;
+// Searches of up to this many iterations report every iteration.
+constexpr std::uint64_t kAllIterationsUpTo = 10000;
 
-// What differs between the two searches.
-struct SeekKind {
-  SeekTarget target;
-  const char* progressFormat;
-  double firstStep;
-  double wish;
-  double ConeGeometry::*achieved;
+double firstStepOf(SeekTarget target) { return target == SeekTarget::length ? 1 : 0.1; }
+
+ConeGeometry geometryAt(const ConeShape& shape, double bValue) {
+  ConeShape evaluated = shape;
+  evaluated.bValue = bValue;
+  ConeGeometry geometry;
+  evaluateShape(evaluated, geometry);
+  return geometry;
+}
+
+double achievedOf(SeekTarget target, const ConeGeometry& geometry) {
+  return target == SeekTarget::length ? geometry.coneLength : geometry.tangentAngle1;
+}
+
+void report(SeekProgress* progress, const SeekMeasure& measure, double achieved) {
+  if (progress != nullptr) progress->iterationMade(measure.target, measure.wish, achieved);
+}
+
+// A search between two iterations.
+struct Climb {
+  double bValue = kFirstB;       // the B of the next iteration
+  double step = 0;
+  double shown = 0;              // the measure the next iteration's line shows
+  double evaluatedB = kFirstB;   // the B of the last evaluation
+  double difference = 0;         // achieved - wish of the last evaluation
+  std::uint64_t iterations = 0;  // of the step-by-step climb
+  std::uint64_t evaluated = 0;   // iterations evaluated
 };
 
-SeekKind kindOf(SeekTarget target, const ConeWish& wish) {
-  if (target == SeekTarget::length) {
-    return {target, "\rSeeking length = %.15lf : %.15lf", 1, wish.wantedLength,
-            &ConeGeometry::coneLength};
+// How an iteration leaves the search.
+enum class Turn { raise, lower, end };
+
+// Steps 4 to 6 of an iteration, from its difference: the search ends within
+// the tolerance; it raises B while the shape falls short and a raise still
+// moves B; it steps back and shrinks the step at an overshoot.
+Turn turnOf(const Climb& climb) {
+  if (withinTolerance(climb.difference)) return Turn::end;
+  if (fallsShort(climb.difference)) {
+    return raisedB(climb.bValue, climb.step) == climb.bValue ? Turn::end : Turn::raise;
   }
-  return {target, "\rSeeking theta = %.15lf : %.15lf", 0.1, wish.wantedTheta,
-          &ConeGeometry::tangentAngle1};
+  return Turn::lower;
 }
 
-// achieved - wish, rounded to double.
-double differenceOf(double achieved, double wish) {
-  return roundToDouble(Extended(achieved) - wish);
+void lower(Climb& climb) {
+  climb.bValue = loweredB(climb.bValue, climb.step);
+  climb.step = shrunkStep(climb.step);
 }
 
-// The difference that ends a search at once: within 1e-14, both ends included.
-bool withinTolerance(double difference) {
-  return difference >= -kTolerance && difference <= kTolerance;
+SeekResult resultOf(const Climb& climb, const ConeShape& shape, const SeekMeasure& measure) {
+  SeekResult result;
+  result.end = meetsWish(climb.difference, measure.wish) ? SeekEnd::wishMet : SeekEnd::wishUnmet;
+  result.bValue = climb.bValue;
+  result.geometry = geometryAt(shape, climb.evaluatedB);
+  result.iterations = climb.iterations;
+  result.evaluated = climb.evaluated;
+  return result;
 }
 
-// B stepped back after an overshoot, and the step shrunk tenfold (by the
-// double nearest 0.1), each rounded to double.
-double loweredB(double bValue, double step) {
-  return roundToDouble(Extended(bValue) - step);
+// A search that has made all the evaluations it may.
+SeekResult tooLong(const Climb& climb, const SeekRules& rules) {
+  SeekResult result;
+  result.end = SeekEnd::tooLong;
+  result.bValue = climb.bValue;
+  result.iterations = climb.iterations;
+  result.evaluated = rules.mostEvaluated;
+  return result;
 }
 
-double shrunkStep(double step) {
-  return roundToDouble(Extended(step) * 0.1);
-}
+// Where the raises after a short iteration lead: the first raise that does
+// not fall short or that a further raise leaves unmoved, which the search
+// then makes as its next iteration.
+struct Leap {
+  bool found = false;          // false: more than the evaluations left would be needed
+  std::uint64_t raises = 0;    // from the short iteration's B to the decisive raise
+  double bValue = 0;           // B at the decisive raise
+  double shown = 0;            // the measure one raise before it
+  std::uint64_t evaluated = 0; // evaluations made for the leap
+};
 
-// True when a final difference meets the wish: within the tolerance, or no
-// larger than the rounding of the evaluation itself (a relative 1e-12 of the
-// wish), which is all a search that stalled can achieve.
-bool meetsWish(double difference, double wish) {
-  const double magnitude = std::fabs(difference);
-  return magnitude <= kTolerance ||
-         magnitude <= roundToDouble(Extended(1e-12) * std::fabs(wish));
-}
-
-// Evaluates the shape at shape.bValue and returns achieved - wish.
-double evaluateDifference(const SeekKind& kind, ConeShape& shape, ConeWish& wish,
-                          ConeGeometry& geometry) {
-  evaluateShape(shape, wish, geometry);
-  return differenceOf(geometry.*kind.achieved, kind.wish);
-}
-
-// The search one iteration at a time, each iteration announced and the whole
-// shape evaluated: the literal method, which the fast search is held to.
-SeekOutcome seekLiterally(const SeekKind& kind, ConeShape& shape, ConeWish& wish,
-                          ConeGeometry& geometry, std::FILE* console) {
-  geometry.*kind.achieved = 0;
-  double step = kind.firstStep;
-  // B lives in the shape itself, which every evaluation reads.
-  double& bValue = shape.bValue;
-  bValue = kFirstB;
-  double difference = 0;
-  SeekOutcome outcome;
-  while (step != 0) {
-    ++outcome.iterations;
-    if (console != nullptr) {
-      std::fprintf(console, kind.progressFormat, kind.wish, geometry.*kind.achieved);
-    }
-    difference = evaluateDifference(kind, shape, wish, geometry);
-    if (withinTolerance(difference)) break;
-    if (difference < 0) {
-      const double raised = raisedB(bValue, step);
-      // A step below half the spacing of doubles at B no longer moves it: every
-      // further iteration would repeat this evaluation, so the search ends here.
-      if (raised == bValue) break;
-      bValue = raised;
-    } else {
-      bValue = loweredB(bValue, step);
-      step = shrunkStep(step);
-    }
-  }
-  outcome.wishMet = meetsWish(difference, kind.wish);
-  return outcome;
-}
-
-// The same search, made fast in two ways that change no result:
-//  - an iteration evaluates only the measure it compares (to the bit of the
-//    whole evaluation); the whole shape is evaluated once, at the final B;
-//  - with `skipping`, the iterations of a climb that certainly fall short are
-//    skipped: first, without evaluating them, the raises up to `shortBound`
-//    (below which no evaluation can reach the wish, whatever its rounding);
-//    then, one evaluation of the measure each, the further raises whose
-//    evaluation falls short, while a raise after them still moves B. A
-//    skipped iteration would only have announced itself and raised B again,
-//    so the next iteration made finds B and the measure to show as the
-//    step-by-step search does. The iteration that reaches the wish, overshoots
-//    or stalls is always made and announced. After kProvenRaisesAtMost such
-//    evaluations the search ends with the wish not met.
-SeekOutcome seekFast(const SeekKind& kind, ConeShape& shape, ConeWish& wish, ConeGeometry& geometry,
-                     std::FILE* console, bool skipping, Extended shortBound) {
-  const ShapeConstants constants = shapeConstantsOf(shape);
-  const auto measureAt = [&kind, &constants](double b) {
-    return kind.target == SeekTarget::length ? coneLengthAt(constants, b) : tangentAngle1At(constants, b);
-  };
-  double shown = 0;  // the measure the next progress line shows
-  double step = kind.firstStep;
-  double bValue = kFirstB;
-  double difference = 0;
-  std::uint64_t provenRaises = 0;
-  bool gaveUp = false;
-  SeekOutcome outcome;
-  while (step != 0 && !gaveUp) {
-    ++outcome.iterations;
-    if (console != nullptr) std::fprintf(console, kind.progressFormat, kind.wish, shown);
-    double achieved = measureAt(bValue);
-    difference = differenceOf(achieved, kind.wish);
-    if (withinTolerance(difference)) break;
-    if (difference < 0) {
-      if (skipping) {
-        const ClimbSkip skip = skipClimb(bValue, step, shortBound);
-        if (skip.raises > 0) {
-          bValue = skip.bValue;
-          outcome.iterations += skip.raises;
-          achieved = measureAt(bValue);
-          difference = differenceOf(achieved, kind.wish);
-          assert(difference < -kTolerance);
-        }
-        for (;;) {
-          const double next = raisedB(bValue, step);
-          if (next == bValue || raisedB(next, step) == next) break;
-          if (++provenRaises > kProvenRaisesAtMost) {
-            gaveUp = true;
-            break;
-          }
-          const double measured = measureAt(next);
-          const double nextDifference = differenceOf(measured, kind.wish);
-          if (nextDifference >= -kTolerance) break;
-          bValue = next;
-          achieved = measured;
-          difference = nextDifference;
-          ++outcome.iterations;
-        }
+// Skips the raises up to `shortBound` without evaluating them, then judges
+// the further raises one by one. The skip is checked where it leads: a B
+// there that does not fall short proves the bound wrong, and then nothing is
+// skipped, so a wrong bound can cost time but never change the result.
+Leap leapShortRaises(const SeekMeasure& measure, const Climb& climb, Extended shortBound,
+                     std::uint64_t evaluationsLeft, SeekProgress* progress, unsigned threads) {
+  Leap leap;
+  double from = climb.bValue;
+  const ClimbSkip skip = skipClimb(climb.bValue, climb.step, shortBound);
+  if (skip.raises > 0 && evaluationsLeft > 0) {
+    --evaluationsLeft;
+    ++leap.evaluated;
+    if (fallsShort(differenceOf(measureAt(measure, skip.bValue), measure.wish))) {
+      if (raisedB(skip.bValue, climb.step) == skip.bValue) {
+        // The skip ends where B stops moving: that raise is the decisive one.
+        const ClimbSkip before = skipClimb(climb.bValue, climb.step, shortBound, skip.raises - 1);
+        return {true, skip.raises, skip.bValue, measureAt(measure, before.bValue), leap.evaluated};
       }
-      if (gaveUp) break;
-      shown = achieved;
-      const double raised = raisedB(bValue, step);
-      if (raised == bValue) break;
-      bValue = raised;
-    } else {
-      shown = achieved;
-      bValue = loweredB(bValue, step);
-      step = shrunkStep(step);
+      from = skip.bValue;
+      leap.raises = skip.raises;
     }
   }
-  shape.bValue = bValue;
-  evaluateShape(shape, wish, geometry);
-  outcome.wishMet = !gaveUp && meetsWish(difference, kind.wish);
-  return outcome;
+  const ScanLine line = [progress, &measure](double bValue) {
+    report(progress, measure, measureAt(measure, bValue));
+  };
+  const RaiseScan scan = scanRaises(measure, from, climb.step, evaluationsLeft,
+                                    progress != nullptr ? line : ScanLine{}, threads);
+  if (!scan.found) return {};
+  leap.found = true;
+  leap.raises += scan.raises;
+  leap.bValue = scan.bValue;
+  leap.shown = measureAt(measure, scan.before);
+  leap.evaluated += scan.raises - 1;
+  return leap;
 }
 
 }  // namespace
 
-SeekOutcome seekStepwise(SeekTarget target, ConeShape& shape, ConeWish& wish,
-                         ConeGeometry& geometry, std::FILE* console) {
-  return seekLiterally(kindOf(target, wish), shape, wish, geometry, console);
-}
-
-SeekOutcome seekSkipping(SeekTarget target, ConeShape& shape, ConeWish& wish,
-                         ConeGeometry& geometry, std::FILE* console) {
-  const Extended shortBound = target == SeekTarget::length
-                                     ? lengthShortBound(shape, wish.wantedLength)
-                                     : thetaShortBound(shape, wish.wantedTheta);
-  return seekFast(kindOf(target, wish), shape, wish, geometry, console, true, shortBound);
-}
-
-SeekOutcome seekShape(SeekTarget target, ConeShape& shape, ConeWish& wish, ConeGeometry& geometry,
-                      std::FILE* console) {
-  // The skipping search runs first with its lines kept aside. A search of at
-  // most kAllLinesUpTo iterations is then made again without skipping, so that
-  // every one of its lines is printed; a longer one prints the kept lines.
-  MemoryStream keeper;
-  if (console != nullptr) openMemoryStream(keeper);
-  const SeekOutcome skipped = seekSkipping(target, shape, wish, geometry, keeper.stream);
-  const std::string kept = keeper.stream != nullptr ? takeMemoryText(keeper) : std::string();
-  SeekOutcome outcome = skipped;
-  if (skipped.iterations <= kAllLinesUpTo) {
-    outcome = seekFast(kindOf(target, wish), shape, wish, geometry, console, false, -1.0);
-  } else if (console != nullptr) {
-    std::fwrite(kept.data(), 1, kept.size(), console);
+SeekResult seekStepwise(SeekTarget target, const ConeShape& shape, const ConeWish& wish,
+                        SeekProgress* progress) {
+  const SeekMeasure measure = seekMeasureOf(target, shape, wish);
+  Climb climb;
+  climb.step = firstStepOf(target);
+  ConeGeometry geometry;
+  for (;;) {
+    report(progress, measure, climb.shown);
+    ++climb.iterations;
+    geometry = geometryAt(shape, climb.bValue);
+    climb.evaluatedB = climb.bValue;
+    climb.shown = achievedOf(target, geometry);
+    climb.difference = differenceOf(climb.shown, measure.wish);
+    const Turn turn = turnOf(climb);
+    if (turn == Turn::end) break;
+    if (turn == Turn::raise) {
+      climb.bValue = raisedB(climb.bValue, climb.step);
+    } else {
+      lower(climb);
+      if (climb.step == 0) break;
+    }
   }
-  return outcome;
+  SeekResult result;
+  result.end = meetsWish(climb.difference, measure.wish) ? SeekEnd::wishMet : SeekEnd::wishUnmet;
+  result.bValue = climb.bValue;
+  result.geometry = geometry;
+  result.iterations = climb.iterations;
+  result.evaluated = climb.iterations;
+  return result;
 }
 
-bool seekLength(ConeShape& shape, ConeWish& wish, ConeGeometry& geometry, std::FILE* console) {
-  return seekShape(SeekTarget::length, shape, wish, geometry, console).wishMet;
+SeekResult seekFast(SeekTarget target, const ConeShape& shape, const ConeWish& wish,
+                    SeekProgress* progress, const SeekRules& rules) {
+  const SeekMeasure measure = seekMeasureOf(target, shape, wish);
+  const Extended shortBound =
+      rules.skipping ? rules.shortBound.value_or(shortBoundOf(measure)) : Extended(0.0);
+  Climb climb;
+  climb.step = firstStepOf(target);
+  for (;;) {
+    if (climb.evaluated == rules.mostEvaluated) return tooLong(climb, rules);
+    report(progress, measure, climb.shown);
+    ++climb.iterations;
+    ++climb.evaluated;
+    const double achieved = measureAt(measure, climb.bValue);
+    climb.evaluatedB = climb.bValue;
+    climb.difference = differenceOf(achieved, measure.wish);
+    const Turn turn = turnOf(climb);
+    if (turn == Turn::end) break;
+    if (turn == Turn::lower) {
+      climb.shown = achieved;
+      lower(climb);
+      if (climb.step == 0) break;
+      continue;
+    }
+    if (!rules.skipping) {
+      climb.shown = achieved;
+      climb.bValue = raisedB(climb.bValue, climb.step);
+      continue;
+    }
+    const Leap leap = leapShortRaises(measure, climb, shortBound,
+                                      rules.mostEvaluated - climb.evaluated, progress, rules.threads);
+    if (!leap.found) return tooLong(climb, rules);
+    climb.iterations += leap.raises - 1;
+    climb.evaluated += leap.evaluated;
+    climb.bValue = leap.bValue;
+    climb.shown = leap.shown;
+  }
+  return resultOf(climb, shape, measure);
 }
 
-bool seekTheta(ConeShape& shape, ConeWish& wish, ConeGeometry& geometry, std::FILE* console) {
-  return seekShape(SeekTarget::theta, shape, wish, geometry, console).wishMet;
+SeekResult seekShape(SeekTarget target, const ConeShape& shape, const ConeWish& wish,
+                     SeekProgress* progress) {
+  // How many iterations the search takes is found silently first, by the
+  // skipping search allowed as many evaluations as a search that reports
+  // every iteration makes: a search it cannot end within them takes more
+  // iterations. The search is then made again, reporting its iterations.
+  SeekRules probing;
+  probing.mostEvaluated = kAllIterationsUpTo;
+  const SeekResult probe = seekFast(target, shape, wish, nullptr, probing);
+  if (probe.end != SeekEnd::tooLong && probe.iterations <= kAllIterationsUpTo) {
+    SeekRules everyIteration;
+    everyIteration.skipping = false;
+    return progress == nullptr ? probe : seekFast(target, shape, wish, progress, everyIteration);
+  }
+  if (progress == nullptr && probe.end != SeekEnd::tooLong) return probe;
+  return seekFast(target, shape, wish, progress, SeekRules{});
+}
+
+SeekResult seekLength(const ConeShape& shape, const ConeWish& wish, SeekProgress* progress) {
+  return seekShape(SeekTarget::length, shape, wish, progress);
+}
+
+SeekResult seekTheta(const ConeShape& shape, const ConeWish& wish, SeekProgress* progress) {
+  return seekShape(SeekTarget::theta, shape, wish, progress);
 }

@@ -2,47 +2,75 @@
 // tangent angle at the first end.
 //
 // Each starts at B = 1e-14 and climbs in steps that shrink tenfold at every
-// overshoot, printing a progress line before each evaluation. It leaves the
-// found B in shape.bValue and the last evaluation in `geometry`.
+// overshoot, reporting each iteration it makes to a SeekProgress. It returns
+// the B it ends on, the evaluation of its last iteration and how it ended.
 #pragma once
 
 #include <cstdint>
-#include <cstdio>
+#include <optional>
 
+#include "arith/extended.h"
 #include "geometry/cone_geometry.h"
 #include "geometry/cone_shape.h"
 #include "geometry/cone_wish.h"
+#include "geometry/seek_measure.h"
+#include "geometry/seek_progress.h"
 
-// Searches B for wish.wantedLength. Returns true when the final evaluation
-// meets the wish (within the tolerance or the evaluation's rounding); false
-// when the wish cannot be reached. Either way the last evaluation stays in place.
-bool seekLength(ConeShape& shape, ConeWish& wish, ConeGeometry& geometry, std::FILE* console);
-
-// Searches B for wish.wantedTheta, in the same way.
-bool seekTheta(ConeShape& shape, ConeWish& wish, ConeGeometry& geometry, std::FILE* console);
-
-// The quantity a search meets.
-enum class SeekTarget { length, theta };
-
-// How a search ended, and after how many iterations of the step-by-step
-// climb (skipped ones included).
-struct SeekOutcome {
-  bool wishMet = false;
-  std::uint64_t iterations = 0;
+// How a search ended.
+enum class SeekEnd {
+  wishMet,    // its last evaluation meets the wish
+  wishUnmet,  // it ended as the step-by-step search ends, the wish not met
+  tooLong,    // it would have to evaluate more than kMostEvaluated iterations
 };
 
-// The search seekLength and seekTheta make. It gives the same B and geometry
-// as seekStepwise; a search of at most 10,000 iterations prints exactly its
-// lines, a longer one leaves out the lines of iterations it skips.
-SeekOutcome seekShape(SeekTarget target, ConeShape& shape, ConeWish& wish, ConeGeometry& geometry,
-                      std::FILE* console);
+// The most iterations a search evaluates; a search that would need more ends
+// with SeekEnd::tooLong. Raises that are proven short are not evaluated and
+// not counted, so every search that the step-by-step method ends within this
+// many iterations gets its result.
+inline constexpr std::uint64_t kMostEvaluated = 100'000'000;
 
-// The search one iteration at a time, every iteration evaluated and announced:
-// the reference the faster search is held to. A null console prints nothing.
-SeekOutcome seekStepwise(SeekTarget target, ConeShape& shape, ConeWish& wish,
-                         ConeGeometry& geometry, std::FILE* console);
+struct SeekResult {
+  SeekEnd end = SeekEnd::wishUnmet;
+  double bValue = 0;       // the B the search ends on
+  ConeGeometry geometry;   // the evaluation of its last iteration
+  // Iterations of the step-by-step climb, skipped ones included; with
+  // tooLong, those up to where the search gave up.
+  std::uint64_t iterations = 0;
+  std::uint64_t evaluated = 0;  // iterations and raises evaluated to get there
+};
 
-// The search that skips the raises of B it can prove fall short, printing
-// only the lines of the iterations it runs. A null console prints nothing.
-SeekOutcome seekSkipping(SeekTarget target, ConeShape& shape, ConeWish& wish,
-                         ConeGeometry& geometry, std::FILE* console);
+// The search for wish.wantedLength. The B of `shape` is not read.
+SeekResult seekLength(const ConeShape& shape, const ConeWish& wish, SeekProgress* progress);
+
+// The search for wish.wantedTheta.
+SeekResult seekTheta(const ConeShape& shape, const ConeWish& wish, SeekProgress* progress);
+
+// The search seekLength and seekTheta make. It gives the result of
+// seekStepwise, unless it ends with tooLong. A search of at most 10,000
+// iterations reports every iteration; a longer one reports the iterations it
+// makes, of which there are a few a second while it judges raises one by one.
+// A null progress hears nothing.
+SeekResult seekShape(SeekTarget target, const ConeShape& shape, const ConeWish& wish,
+                     SeekProgress* progress);
+
+// The search one iteration at a time, every iteration reported and the whole
+// shape evaluated, with no limit: the reference the faster search is held to.
+SeekResult seekStepwise(SeekTarget target, const ConeShape& shape, const ConeWish& wish,
+                        SeekProgress* progress);
+
+// How the fast search goes; the defaults are what seekShape uses for a long
+// search.
+struct SeekRules {
+  bool skipping = true;  // skip and judge short raises; off, every iteration is made
+  std::uint64_t mostEvaluated = kMostEvaluated;
+  // The B up to which raises count as short without evaluation, in place of
+  // the bound proven from the rounding of the evaluation.
+  std::optional<Extended> shortBound;
+  unsigned threads = 0;  // for judging raises one by one; 0: one per core
+};
+
+// The fast search under `rules`: iterations evaluate only the measure, and
+// with skipping, the raises up to the short bound are skipped and the further
+// raises that fall short are judged one by one without being made.
+SeekResult seekFast(SeekTarget target, const ConeShape& shape, const ConeWish& wish,
+                    SeekProgress* progress, const SeekRules& rules);

@@ -1,0 +1,166 @@
+// The raises of a climb judged one by one. The first raises are judged on
+// the calling thread, since most climbs decide within a few; a longer climb
+// is cut into chunks of consecutive raises that the threads take in order.
+// Each chunk finds its first B directly (skipClimb gives B after any number
+// of raises, to the bit), so the threads never wait for one another. The
+// decisive raise is the earliest one any chunk finds; a chunk that starts
+// beyond a decisive raise already found is not judged.
+#include "geometry/raise_scan.h"
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <memory>
+#include <optional>
+#include <system_error>
+#include <thread>
+#include <vector>
+
+#include "geometry/climb_steps.h"
+
+namespace {
+
+// Raises judged on the calling thread before the other threads start.
+constexpr std::uint64_t kSerialRaises = 1 << 14;
+// Raises in one chunk: a few milliseconds of work.
+constexpr std::uint64_t kChunkRaises = 1 << 16;
+// How often a chunk looks whether an earlier decisive raise was found.
+constexpr std::uint64_t kLookEvery = 1 << 12;
+// The time between two progress lines of a long scan.
+constexpr auto kLineInterval = std::chrono::milliseconds(100);
+
+constexpr std::uint64_t kNone = UINT64_MAX;
+
+// B after `raises` raises of `start`; nothing when the climb stalls before.
+std::optional<double> bAfter(double start, double step, std::uint64_t raises) {
+  const ClimbSkip jump = skipClimb(start, step, HUGE_VAL, raises);
+  if (jump.raises < raises) return std::nullopt;
+  return jump.bValue;
+}
+
+// Judges the raises `first` to `last` (counted from the start of the climb),
+// given `bValue`, B after first - 1 raises. Stops early, finding nothing, once
+// `decided` holds a decisive raise before the one at hand.
+RaiseScan judgeRaises(const SeekMeasure& measure, double bValue, double step, std::uint64_t first,
+                      std::uint64_t last, const std::atomic<std::uint64_t>* decided) {
+  double current = raisedB(bValue, step);
+  if (current == bValue) return {};  // an earlier raise left B unmoved and decided
+  for (std::uint64_t raise = first; raise <= last; ++raise) {
+    if (decided != nullptr && raise % kLookEvery == 0 &&
+        decided->load(std::memory_order_relaxed) < raise) {
+      return {};
+    }
+    const double next = raisedB(current, step);
+    if (next == current || !fallsShortAt(measure, current)) return {true, raise, current, bValue};
+    bValue = current;
+    current = next;
+  }
+  return {};
+}
+
+void lowerTo(std::atomic<std::uint64_t>& value, std::uint64_t candidate) {
+  std::uint64_t seen = value.load();
+  while (candidate < seen && !value.compare_exchange_weak(seen, candidate)) {
+  }
+}
+
+// The chunks after the serial raises, and what the threads share about them.
+struct ChunkedScan {
+  const SeekMeasure& measure;
+  double start;
+  double step;
+  std::uint64_t first;  // the first raise of chunk 0
+  std::uint64_t last;   // the last raise to judge
+  std::uint64_t chunks;
+  std::atomic<std::uint64_t> nextChunk{0};
+  std::atomic<std::uint64_t> decided{kNone};
+  std::unique_ptr<std::atomic<bool>[]> done;
+  std::unique_ptr<RaiseScan[]> found;
+
+  ChunkedScan(const SeekMeasure& measureIn, double startIn, double stepIn, std::uint64_t firstIn,
+              std::uint64_t lastIn)
+      : measure(measureIn), start(startIn), step(stepIn), first(firstIn), last(lastIn),
+        chunks((lastIn - firstIn) / kChunkRaises + 1),
+        done(new std::atomic<bool>[chunks]),
+        found(new RaiseScan[chunks]) {
+    for (std::uint64_t chunk = 0; chunk < chunks; ++chunk) done[chunk].store(false);
+  }
+
+  std::uint64_t firstOf(std::uint64_t chunk) const { return first + chunk * kChunkRaises; }
+  std::uint64_t lastOf(std::uint64_t chunk) const {
+    return std::min(firstOf(chunk) + kChunkRaises - 1, last);
+  }
+};
+
+// Judges chunks until none is left or the rest lie beyond a decisive raise.
+// Returns after each chunk when `oneChunk` is set, so that the calling
+// thread can print its progress between chunks; false once no chunk is left.
+bool judgeChunks(ChunkedScan& scan, bool oneChunk) {
+  for (;;) {
+    const std::uint64_t chunk = scan.nextChunk.fetch_add(1);
+    if (chunk >= scan.chunks || scan.decided.load() < scan.firstOf(chunk)) return false;
+    const std::uint64_t first = scan.firstOf(chunk);
+    if (const std::optional<double> bValue = bAfter(scan.start, scan.step, first - 1)) {
+      const RaiseScan result =
+          judgeRaises(scan.measure, *bValue, scan.step, first, scan.lastOf(chunk), &scan.decided);
+      if (result.found) {
+        scan.found[chunk] = result;
+        lowerTo(scan.decided, result.raises);
+      }
+    }
+    scan.done[chunk].store(true, std::memory_order_release);
+    if (oneChunk) return true;
+  }
+}
+
+// The calling thread's share: chunks, and between them, every kLineInterval,
+// the progress line of the last raise before which every raise is judged
+// and none decided.
+void judgeChunksShowingLines(ChunkedScan& scan, const ScanLine& line) {
+  auto lineDue = std::chrono::steady_clock::now() + kLineInterval;
+  std::uint64_t judged = 0;  // chunks from the first on that are all done
+  std::uint64_t shownRaise = 0;
+  while (judgeChunks(scan, true)) {
+    if (!line || std::chrono::steady_clock::now() < lineDue) continue;
+    while (judged < scan.chunks && scan.done[judged].load(std::memory_order_acquire)) ++judged;
+    if (judged == 0) continue;
+    const std::uint64_t raise = scan.lastOf(judged - 1);
+    if (raise >= scan.decided.load() || raise <= shownRaise) continue;
+    // Every raise up to `raise` fell short and moved B, so B after raise - 1
+    // raises exists and its measure is what the line of `raise` shows.
+    line(*bAfter(scan.start, scan.step, raise - 1));
+    shownRaise = raise;
+    lineDue = std::chrono::steady_clock::now() + kLineInterval;
+  }
+}
+
+}  // namespace
+
+RaiseScan scanRaises(const SeekMeasure& measure, double start, double step,
+                     std::uint64_t mostRaises, const ScanLine& line, unsigned threads) {
+  const std::uint64_t serial = std::min(mostRaises, kSerialRaises);
+  const RaiseScan early = judgeRaises(measure, start, step, 1, serial, nullptr);
+  if (early.found || serial == mostRaises) return early;
+
+  ChunkedScan scan(measure, start, step, serial + 1, mostRaises);
+  if (threads == 0) threads = std::max(1u, std::thread::hardware_concurrency());
+  {
+    std::vector<std::jthread> helpers;
+    const std::uint64_t wanted = std::min<std::uint64_t>(threads, scan.chunks) - 1;
+    try {
+      for (std::uint64_t helper = 0; helper < wanted; ++helper) {
+        helpers.emplace_back([&scan] { judgeChunks(scan, false); });
+      }
+    } catch (const std::system_error&) {
+      // Fewer threads than cores only make the scan slower.
+    }
+    judgeChunksShowingLines(scan, line);
+  }  // the helpers are joined here
+  const std::uint64_t decided = scan.decided.load();
+  if (decided == kNone) return {};
+  for (std::uint64_t chunk = 0; chunk < scan.chunks; ++chunk) {
+    if (scan.found[chunk].found && scan.found[chunk].raises == decided) return scan.found[chunk];
+  }
+  return {};
+}

@@ -1,0 +1,108 @@
+// scanRaises against raises judged one at a time with the whole measure: the
+// same decisive raise whatever the number of threads, its limit, and the
+// progress lines of a long scan.
+#include "geometry/raise_scan.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "geometry/climb_steps.h"
+#include "geometry/evaluate_shape.h"
+#include "geometry/seek_tolerance.h"
+
+namespace {
+
+// The length search's measure for the radii, A = 1, with the length
+// evaluated at `wishB` as the wish (or `wish` itself).
+SeekMeasure lengthMeasure(double radius1, double radius2, double wish, double wishB = 0) {
+  ConeShape shape;
+  shape.radius1 = radius1;
+  shape.radius2 = radius2;
+  ConeWish wanted;
+  wanted.lengthGiven = true;
+  wanted.wantedLength = wish;
+  if (wishB != 0) {
+    shape.bValue = wishB;
+    ConeGeometry geometry;
+    evaluateShape(shape, geometry);
+    wanted.wantedLength = geometry.coneLength;
+  }
+  return seekMeasureOf(SeekTarget::length, shape, wanted);
+}
+
+// The scan as its contract states it: raise by raise, each judged by the
+// measure's difference.
+RaiseScan judgedOneByOne(const SeekMeasure& measure, double start, double step,
+                         std::uint64_t mostRaises) {
+  double before = start;
+  for (std::uint64_t raise = 1; raise <= mostRaises; ++raise) {
+    const double bValue = raisedB(before, step);
+    const bool isShort = fallsShort(differenceOf(measureAt(measure, bValue), measure.wish));
+    if (!isShort || raisedB(bValue, step) == bValue) return {true, raise, bValue, before};
+    before = bValue;
+  }
+  return {};
+}
+
+void expectSame(const RaiseScan& scan, const RaiseScan& expected, const std::string& name) {
+  EXPECT_EQ(scan.found, expected.found) << name;
+  if (!expected.found) return;
+  EXPECT_EQ(scan.raises, expected.raises) << name;
+  EXPECT_EQ(scan.bValue, expected.bValue) << name;
+  EXPECT_EQ(scan.before, expected.before) << name;
+}
+
+// Climbs whose decisive raise lies among the first raises, a few chunks in,
+// or where B stops moving; radii agreeing to 15 digits make the measure
+// rise in irregular jumps, so several chunks hold raises that do not fall
+// short and only the first of them decides.
+TEST(RaiseScanTest, FirstDecisiveRaiseOnAnyNumberOfThreads) {
+  const double r1 = 3.774107968546404, r2 = 3.774107968546396;
+  const struct {
+    const char* name;
+    SeekMeasure measure;
+    double start, step;
+  } cases[] = {
+      {"decided at once", lengthMeasure(2, 3, 10), 9, 0.01},
+      {"nearly equal radii, about 300,000 raises", lengthMeasure(r1, r2, 0, 300000), 1, 1},
+      {"nearly equal radii, step 0.1", lengthMeasure(r1, r2, 0, 31000), 26000, 0.1},
+      {"B stops moving at 2^53", lengthMeasure(2, 3, 1e300), 0x1p53 - 200000, 1},
+  };
+  for (const auto& c : cases) {
+    const RaiseScan expected = judgedOneByOne(c.measure, c.start, c.step, 1000000);
+    ASSERT_TRUE(expected.found) << c.name;
+    for (unsigned threads : {1u, 2u, 7u, 15u}) {
+      const std::string name = std::string(c.name) + ", " + std::to_string(threads) + " threads";
+      expectSame(scanRaises(c.measure, c.start, c.step, 1000000, {}, threads), expected, name);
+      // Exactly as many raises as it takes are enough, one fewer is not.
+      expectSame(scanRaises(c.measure, c.start, c.step, expected.raises, {}, threads), expected,
+                 name + ", just enough");
+      EXPECT_FALSE(scanRaises(c.measure, c.start, c.step, expected.raises - 1, {}, threads).found)
+          << name << ", one too few";
+    }
+  }
+}
+
+// A scan of a hundred million raises that never decides takes long enough to
+// show progress lines; each shows the B of a raise of the climb (here whole
+// numbers), later lines later raises.
+TEST(RaiseScanTest, LinesOfALongScanShowRaisesOfTheClimb) {
+  const SeekMeasure measure = lengthMeasure(3.774107968546404, 3.774107968546396, 1);
+  std::vector<double> shown;
+  const RaiseScan scan =
+      scanRaises(measure, 1, 1, 100000000, [&shown](double bValue) { shown.push_back(bValue); });
+  EXPECT_FALSE(scan.found);
+  for (std::size_t line = 0; line < shown.size(); ++line) {
+    EXPECT_EQ(shown[line], std::floor(shown[line])) << line;
+    EXPECT_GE(shown[line], 1) << line;
+    EXPECT_LT(shown[line], 1e8) << line;
+    if (line > 0) {
+      EXPECT_GT(shown[line], shown[line - 1]) << line;
+    }
+  }
+}
+
+}  // namespace
