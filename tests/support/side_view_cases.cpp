@@ -36,9 +36,11 @@ DrawnSideView drawCase(const SideViewCase& row) {
   if (row.wantedTheta > 0) {
     wish.thetaGiven = true;
     wish.wantedTheta = row.wantedTheta;
-    seekTheta(drawn.shape, wish, drawn.geometry, nullptr);
+    const SeekResult result = seekTheta(drawn.shape, wish, nullptr);
+    drawn.shape.bValue = result.bValue;
+    drawn.geometry = result.geometry;
   } else {
-    evaluateShape(drawn.shape, wish, drawn.geometry);
+    evaluateShape(drawn.shape, drawn.geometry);
   }
   drawn.svg = drawSideView(drawn.shape, drawn.geometry, row.objectName, row.showBounds);
   return drawn;
