@@ -15,7 +15,7 @@ started=$SECONDS
 bash .ci/mingw-deps.sh
 cmake --preset mingw
 cmake --build --preset mingw -j 8
-exe=build/mingw/src/vesk.exe
+exe=build/mingw/vesk.exe
 
 # Only the system's own DLLs may be imported.
 dlls=$(x86_64-w64-mingw32-objdump -p "$exe" | sed -n 's/^\s*DLL Name: //p' | sort -u)
@@ -43,7 +43,7 @@ wine64=/usr/lib/wine/wine64
 trap '/usr/lib/wine/wineserver -k || true' EXIT
 
 build/default/tests/windows/windows_compare \
-  --linux build/default/src/vesk --runner "$wine64" --exe "$exe" --golden tests/golden \
+  --linux build/default/vesk --runner "$wine64" --exe "$exe" --golden tests/golden \
   --requests "${VESK_WINDOWS_REQUESTS:-1500}" --seed "${VESK_WINDOWS_SEED:-20261223}" --jobs 8 \
   --work "$PWD/build/mingw/compare"
 echo "mingw stage: $((SECONDS - started)) s"

@@ -6,11 +6,11 @@
 # the tool's mean wall time to each baseline's.
 #
 #   bench/startup.sh [path/to/vesk] [vesk arguments without /O...]
-#   default: build/default/src/vesk /R2 /R3 /L10
+#   default: build/default/vesk /R2 /R3 /L10
 #   VESK_BENCH_RUNS   runs per command (default 300)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-vesk=${1:-$root/build/default/src/vesk}
+vesk=${1:-$root/build/default/vesk}
 shift || true
 args=("$@")
 ((${#args[@]})) || args=(/R2 /R3 /L10)
