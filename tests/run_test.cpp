@@ -40,6 +40,35 @@ TEST(Run, EmptyCommandLineShowsTheUsageAndEndsWithOne) {
   EXPECT_TRUE(run.leftFiles.empty());
 }
 
+// Help and version answer only when they are the whole command line, and
+// only in their exact texts; anything else is read as before.
+TEST(Run, HelpAndVersionAloneEndWithZero) {
+  const struct {
+    Arguments arguments;
+    std::string console;
+    int status;
+  } cases[] = {
+      {{"--help"}, kBannerAndUsage, 0},
+      {{"-h"}, kBannerAndUsage, 0},
+      {{"-?"}, kBannerAndUsage, 0},
+      {{"/?"}, kBannerAndUsage, 0},
+      {{"--version"}, "vesk 1.0\n", 0},
+      {{"-V"}, "vesk 1.0\n", 0},
+      {{"-H"}, kBannerAndUsage + "ERROR: invalid parameter: -H\n", 2},
+      {{"--HELP"}, kBannerAndUsage + "ERROR: invalid parameter: --HELP\n", 2},
+      {{"/?", "/R2"}, kBannerAndUsage + "ERROR: invalid parameter: /?\n", 2},
+      {{"/R2", "/R3", "/Ocone.inc", "--version"},
+       kBannerAndUsage + "ERROR: invalid parameter: --version\n", 2},
+  };
+  for (const auto& row : cases) {
+    const std::string where = testing::PrintToString(row.arguments);
+    const VeskRun run = runVeskExecutable(row.arguments);
+    EXPECT_EQ(run.console, row.console) << where;
+    EXPECT_EQ(run.status, row.status) << where;
+    EXPECT_TRUE(run.leftFiles.empty()) << where;
+  }
+}
+
 TEST(Run, CommandLineFaultsShowUsageAndMessageAndEndWithTwo) {
   const struct {
     Arguments arguments;

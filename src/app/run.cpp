@@ -11,6 +11,7 @@
 #include "app/cone_request.h"
 #include "app/console_progress.h"
 #include "app/exit_status.h"
+#include "app/info_request.h"
 #include "app/parse_command_line.h"
 #include "app/run_error.h"
 #include "app/switch_values.h"
@@ -64,10 +65,16 @@ std::string declarationText(const ConeRequest& request, const ConeGeometry& geom
 }  // namespace
 
 int runVesk(const std::vector<std::string>& arguments, std::FILE* console) {
+  // The version line stands alone, so that a script can read it as it is.
+  const InfoRequest info = infoRequestOf(arguments);
+  if (info == InfoRequest::version) {
+    printVersion(console);
+    return ExitSuccess;
+  }
   printBanner(console);
-  if (arguments.size() <= 1) {
+  if (arguments.size() <= 1 || info == InfoRequest::help) {
     printUsage(console);
-    return ExitEmptyCommandLine;
+    return info == InfoRequest::help ? ExitSuccess : ExitEmptyCommandLine;
   }
 
   // degreesPerRadian() is computed once, on first use; the object name starts

@@ -1,4 +1,5 @@
-// The fixed console texts: the banner, the usage text and the farewell line.
+// The fixed console texts: the banner, the usage text, the version line and
+// the farewell line.
 #include "app/usage.h"
 
 namespace {
@@ -32,5 +33,7 @@ void printBanner(std::FILE* console) { std::fputs("VESK: HyperCone of One Sheet\
 void printUsage(std::FILE* console) {
   for (const char* piece : usagePieces) std::fputs(piece, console);
 }
+
+void printVersion(std::FILE* console) { std::fputs("vesk 1.0\n", console); }
 
 void printFarewell(std::FILE* console) { std::fputs("Thank you for using Vesk!\n", console); }
