@@ -15,7 +15,7 @@
 namespace {
 
 // A shape whose values all print exactly: radii -2 and 3, A 1.5, B 2,
-// length 1.25. cValue stays 1, so the C value lines must show A.
+// length 1.25. The C value lines must show A, the z semi-axis.
 struct Shape {
   ConeRequest request;
   ConeGeometry geometry;
@@ -27,7 +27,6 @@ Shape exactShape() {
   shape.request.shape.radius2 = 3;
   shape.request.shape.aValue = 1.5;
   shape.request.shape.bValue = 2;
-  shape.request.shape.cValue = 1;
   shape.request.wish.wantedLength = 1.25;
   shape.geometry.tangentAngle1 = 49.25;
   shape.geometry.tangentAngle2 = 46.5;

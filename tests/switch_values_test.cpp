@@ -51,7 +51,6 @@ TEST(SwitchValues, AcceptsAndStoresValues) {
     EXPECT_EQ(parsed.request.shape.radius2, row.radius2) << row.name;
     EXPECT_EQ(parsed.request.shape.aValue, row.aValue) << row.name;
     EXPECT_EQ(parsed.request.shape.bValue, row.bValue) << row.name;
-    EXPECT_EQ(parsed.request.shape.cValue, 1) << row.name;
     EXPECT_EQ(parsed.request.wish.wantedLength, row.wantedLength) << row.name;
     EXPECT_EQ(parsed.request.wish.wantedTheta, row.wantedTheta) << row.name;
   }

@@ -213,7 +213,6 @@ void finishRequest(ConeRequest& request) {
   if (!request.outputGiven) reportError("%s no output filename specified\n", errorPrefix);
   if (!request.aGiven) request.shape.aValue = 1;
   if (!request.bGiven) request.shape.bValue = 1;
-  request.shape.cValue = 1;
   if (request.shape.radius1 == request.shape.aValue ||
       request.shape.radius2 == request.shape.aValue) {
     reportError("%s radius value cannot equal [A] value\n", errorPrefix);

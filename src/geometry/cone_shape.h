@@ -1,5 +1,6 @@
 // ConeShape: the parameters that fix one hypercone: its two signed end radii
-// and the hyperboloid's A, B and C values.
+// and the hyperboloid's A and B values. Its C value, the z semi-axis, always
+// equals A, so it is not kept apart.
 //
 // The command line sets them, with A and B defaulting to 1; the searches
 // replace bValue with the B they find. Every evaluation reads them only.
@@ -10,5 +11,4 @@ struct ConeShape {
   double radius2 = 0;  // signed radius of the second end
   double aValue = 1;   // A, the waist radius; default 1
   double bValue = 1;   // B; default 1, replaced by the searches
-  double cValue = 1;   // always 1
 };

@@ -23,17 +23,6 @@ double reciprocal(double value) {
   return roundToDouble(Extended(1.0) / value);
 }
 
-// Writes the spaces that align a value of `value`'s digit count to statWidth.
-void writeAlignment(std::FILE* out, double value, int statWidth) {
-  for (int count = statDigitCount(value); count < statWidth; ++count) std::fputc(' ', out);
-}
-
-// One line of either block: the label as text, the alignment, the value.
-void writeLine(std::FILE* out, const char* label, double value, int statWidth) {
-  std::fputs(label, out);
-  writeAlignment(out, value, statWidth);
-  std::fprintf(out, "%.15lf\n", value);
-}
 
 }  // namespace
 
@@ -55,7 +44,7 @@ int computeStatWidth(const ConeShape& shape, const ConeWish& wish, const ConeGeo
         std::fabs(complement(geometry.tangentAngle1)), std::fabs(shape.radius2),
         std::fabs(geometry.tangentAngle2), std::fabs(complement(geometry.tangentAngle2)),
         std::fabs(geometry.asymptoteAngle), std::fabs(wish.wantedLength), std::fabs(shape.aValue),
-        std::fabs(shape.bValue), std::fabs(shape.cValue), std::fabs(geometry.fociDistance)}) {
+        std::fabs(shape.bValue), std::fabs(geometry.fociDistance)}) {
     if (value > largest) largest = value;
   }
   // The smallest d from 0 to 15 with largest < 10^d; none matches from 10^15
@@ -68,11 +57,9 @@ int computeStatWidth(const ConeShape& shape, const ConeWish& wish, const ConeGeo
 }
 
 void writeStatLine(std::FILE* out, const char* label, double value, int statWidth) {
-  writeLine(out, label, value, statWidth);
-}
-
-void printStatLine(std::FILE* console, const char* label, double value, int statWidth) {
-  writeLine(console, label, value, statWidth);
+  std::fputs(label, out);
+  for (int count = statDigitCount(value); count < statWidth; ++count) std::fputc(' ', out);
+  std::fprintf(out, "%.15lf\n", value);
 }
 
 namespace {
@@ -126,7 +113,7 @@ void printConsoleStats(std::FILE* console, const ConeShape& shape, const ConeWis
                        const ConeGeometry& geometry, int statWidth) {
   std::fputs("Stats:\n", console);
   for (const StatRow& row : statRows(shape, wish, geometry)) {
-    if (row.consoleLabel != nullptr) printStatLine(console, row.consoleLabel, row.value, statWidth);
+    if (row.consoleLabel != nullptr) writeStatLine(console, row.consoleLabel, row.value, statWidth);
   }
   std::fputs("\n", console);
 }

@@ -16,11 +16,9 @@ int statDigitCount(double value);
 // every statistic line is aligned.
 int computeStatWidth(const ConeShape& shape, const ConeWish& wish, const ConeGeometry& geometry);
 
-// Writes one statistic line: the label, the spaces that align the value, the value.
+// Writes one statistic line of either block to `out`, the file or the
+// console: the label, the spaces that align the value, the value.
 void writeStatLine(std::FILE* out, const char* label, double value, int statWidth);
-
-// Prints one statistic line to the console, aligned as writeStatLine aligns it.
-void printStatLine(std::FILE* console, const char* label, double value, int statWidth);
 
 // Writes the comment block of the declaration, from the credit line to the
 // texture reminder.
