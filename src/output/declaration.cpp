@@ -17,29 +17,35 @@ void writeClosingLine(std::FILE* out, bool betaSyntax, const char* braceText,
   std::fputs(betaSyntax ? endKeywordText : braceText, out);
 }
 
+// The plane lines of one syntax. The plane at the first end, when that end
+// is the higher, has two blanks before its height; at the second end, one.
+struct PlaneFormats {
+  const char* upperAtFirstEnd;
+  const char* upperAtSecondEnd;
+  const char* lower;
+};
+
+constexpr PlaneFormats bracePlanes = {
+    "         plane { <0.0 1.0 0.0>  %10.15lf }\n",
+    "         plane { <0.0 1.0 0.0> %10.15lf }\n",
+    "         plane { <0.0 1.0 0.0> %10.15lf inverse }\n",
+};
+constexpr PlaneFormats endKeywordPlanes = {
+    "         plane <0.0 1.0 0.0>  %10.15lf end_plane\n",
+    "         plane <0.0 1.0 0.0> %10.15lf end_plane\n",
+    "         plane <0.0 1.0 0.0> %10.15lf inverse end_plane\n",
+};
+
 // The two planes that keep the slice between the end heights: the plain one at
 // the higher end first, the inverse one at the lower end second. Nothing when
 // the heights are equal.
 void writePlanes(std::FILE* out, bool betaSyntax, const ConeGeometry& geometry) {
-  if (geometry.endHeight1 > geometry.endHeight2) {
-    if (betaSyntax) {
-      std::fprintf(out, "         plane <0.0 1.0 0.0>  %10.15lf end_plane\n", geometry.endHeight1);
-      std::fprintf(out, "         plane <0.0 1.0 0.0> %10.15lf inverse end_plane\n",
-                   geometry.endHeight2);
-    } else {
-      std::fprintf(out, "         plane { <0.0 1.0 0.0>  %10.15lf }\n", geometry.endHeight1);
-      std::fprintf(out, "         plane { <0.0 1.0 0.0> %10.15lf inverse }\n", geometry.endHeight2);
-    }
-  } else if (geometry.endHeight2 > geometry.endHeight1) {
-    if (betaSyntax) {
-      std::fprintf(out, "         plane <0.0 1.0 0.0> %10.15lf end_plane\n", geometry.endHeight2);
-      std::fprintf(out, "         plane <0.0 1.0 0.0> %10.15lf inverse end_plane\n",
-                   geometry.endHeight1);
-    } else {
-      std::fprintf(out, "         plane { <0.0 1.0 0.0> %10.15lf }\n", geometry.endHeight2);
-      std::fprintf(out, "         plane { <0.0 1.0 0.0> %10.15lf inverse }\n", geometry.endHeight1);
-    }
-  }
+  const PlaneFormats& formats = betaSyntax ? endKeywordPlanes : bracePlanes;
+  const bool firstHigher = geometry.endHeight1 > geometry.endHeight2;
+  if (!firstHigher && !(geometry.endHeight2 > geometry.endHeight1)) return;
+  std::fprintf(out, firstHigher ? formats.upperAtFirstEnd : formats.upperAtSecondEnd,
+               firstHigher ? geometry.endHeight1 : geometry.endHeight2);
+  std::fprintf(out, formats.lower, firstHigher ? geometry.endHeight2 : geometry.endHeight1);
 }
 
 // Moves the lower end to height 0. Nothing when the heights are equal.
