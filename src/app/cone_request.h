@@ -1,7 +1,7 @@
 // ConeRequest: everything the command line sets for one run.
 //
-// parseCommandLine fills it switch by switch and finishRequest applies the
-// defaults and the checks that need several values; after that it is complete
+// parseCommandLine fills it switch by switch over the defaults of its records,
+// and finishRequest runs the checks that need several values; after that it is complete
 // and valid. The run hands its parts down: the shape and the wish to the
 // geometry, the style to the declaration writer, the shape and the wish to the
 // statistics. The output file stays here, with the run.

@@ -15,21 +15,19 @@ bool isPrefix(char c) { return c == '/' || c == '-'; }
 
 bool isLonePrefix(const std::string& text) { return text == "/" || text == "-"; }
 
-// One plain switch: its matchSwitch pattern, the exact texts that name it after
-// a lone prefix, and the message for a second appearance.
+// One plain switch: its matchSwitch pattern, the flag it sets and the message
+// for a second appearance.
 struct PlainSwitch {
   const char* pattern;
-  const char* exactTexts[4];
   bool DeclarationStyle::*flag;
   const char* repeatMessage;
 };
 
 constexpr PlainSwitch plainSwitches[] = {
-    {"pb", {"pb", "PB", "Pb", "pB"}, &DeclarationStyle::betaSyntax, "%s extraneous PB flag: %s\n"},
-    {"ns", {"ns", "NS", "nS", "Ns"}, &DeclarationStyle::noStats, "%s extraneous NS flag: %s\n"},
-    {"nb", {"nb", "NB", "nB", "Nb"}, &DeclarationStyle::noBounds, "%s extraneous NB flag: %s\n"},
-    {"c!", {"c", "C", nullptr, nullptr}, &DeclarationStyle::useClippedBy,
-     "%s extraneous clipped_by flag: %s\n"},
+    {"pb", &DeclarationStyle::betaSyntax, "%s extraneous PB flag: %s\n"},
+    {"ns", &DeclarationStyle::noStats, "%s extraneous NS flag: %s\n"},
+    {"nb", &DeclarationStyle::noBounds, "%s extraneous NB flag: %s\n"},
+    {"c!", &DeclarationStyle::useClippedBy, "%s extraneous clipped_by flag: %s\n"},
 };
 
 // One value switch: its letter, and the pattern of its separate form when that
@@ -47,11 +45,16 @@ constexpr ValueSwitchTest valueSwitches[] = {
     {'n', nullptr, ValueSwitch::Name},
 };
 
-bool isExactText(const PlainSwitch& plain, const std::string& text) {
-  for (const char* exact : plain.exactTexts) {
-    if (exact != nullptr && text == exact) return true;
+// True when `text` is the switch's letters alone, without a prefix, in any
+// letter case: "pb", "Pb", "c", "C", ... (a '!' in the pattern is no letter).
+bool isSwitchName(const PlainSwitch& plain, const std::string& text) {
+  std::size_t length = 0;
+  while (plain.pattern[length] != '\0' && plain.pattern[length] != '!') ++length;
+  if (text.size() != length) return false;
+  for (std::size_t i = 0; i < length; ++i) {
+    if (toLower(text[i]) != plain.pattern[i]) return false;
   }
-  return false;
+  return true;
 }
 
 // The /PB, /NS, /NB and /C test. A lone "/" or "-" that the pattern does not
@@ -63,7 +66,7 @@ bool takePlainSwitch(const PlainSwitch& plain, const std::vector<std::string>& a
   if (!recognised && isLonePrefix(current)) {
     current = index < arguments.size() ? arguments[index] : std::string();
     if (index < arguments.size()) ++index;
-    recognised = isExactText(plain, current);
+    recognised = isSwitchName(plain, current);
   }
   if (!recognised) return false;
   if (request.style.*plain.flag) reportError(plain.repeatMessage, errorPrefix, current.c_str());

@@ -1,6 +1,7 @@
 // Switch values: the value text of each value switch is taken, its characters
 // checked, converted, range-checked and stored; /O opens the output file at
-// once. finishRequest then applies the defaults and the final checks.
+// once. finishRequest then makes the final checks. The defaults of A and B
+// are the values ConeShape starts with.
 #include "app/switch_values.h"
 
 #include <cmath>
@@ -15,36 +16,33 @@ namespace {
 constexpr double largestValue = 1e50;
 constexpr double smallestAOrB = 1e-50;
 
-// The messages of checkValueText for one switch. With `prefixed` set they take
-// errorPrefix and the value text; otherwise (the /T set) the value text alone.
+// The messages of checkValueText for one switch; each takes errorPrefix and
+// the value text.
 struct ValueTextMessages {
   const char* invalidCharacter;
   const char* secondPoint;
   const char* misplacedMinus;
-  bool prefixed;
 };
 
 constexpr ValueTextMessages radiusMessages = {
     "%s invalid value: %s\n", "%s extraneous decimal point in radius value: %s\n",
-    "%s misplaced negative sign in radius value: %s\n", true};
+    "%s misplaced negative sign in radius value: %s\n"};
 constexpr ValueTextMessages lengthMessages = {
     "%s invalid value: %s\n", "%s extraneous decimal point in length value: %s\n",
-    "%s misplaced negative sign in length value: %s\n", true};
+    "%s misplaced negative sign in length value: %s\n"};
 constexpr ValueTextMessages aMessages = {
     "%s invalid value: %s\n", "%s extraneous decimal point in [A] value: %s\n",
-    "%s misplaced negative sign in [A] value: %s\n", true};
+    "%s misplaced negative sign in [A] value: %s\n"};
 constexpr ValueTextMessages bMessages = {
     "%s invalid value: %s\n", "%s extraneous decimal point in [B] value: %s\n",
-    "%s misplaced negative sign in [B] value: %s\n", true};
-constexpr ValueTextMessages thetaMessages = {"ERROR: invalid value: %s\n",
-                                             "ERROR: extraneous decimal point: %s\n",
-                                             "ERROR: misplaced negative sign: %s\n", false};
+    "%s misplaced negative sign in [B] value: %s\n"};
+// The /T messages name no switch.
+constexpr ValueTextMessages thetaMessages = {"%s invalid value: %s\n",
+                                             "%s extraneous decimal point: %s\n",
+                                             "%s misplaced negative sign: %s\n"};
 
-[[noreturn]] void reportValueText(const ValueTextMessages& messages, const char* format,
-                                  const std::string& text) {
-  if (messages.prefixed) reportError(format, errorPrefix, text.c_str());
-  // The /T formats hold the word ERROR: themselves and take one argument.
-  reportError(format, text.c_str());
+[[noreturn]] void reportValueText(const char* format, const std::string& text) {
+  reportError(format, errorPrefix, text.c_str());
 }
 
 // Lets through digits, one '.' and a '-' in the first position only.
@@ -54,12 +52,12 @@ void checkValueText(const std::string& text, const ValueTextMessages& messages) 
     const char c = text[i];
     if (c >= '0' && c <= '9') continue;
     if (c == '.') {
-      if (pointSeen) reportValueText(messages, messages.secondPoint, text);
+      if (pointSeen) reportValueText(messages.secondPoint, text);
       pointSeen = true;
     } else if (c == '-') {
-      if (i != 0) reportValueText(messages, messages.misplacedMinus, text);
+      if (i != 0) reportValueText(messages.misplacedMinus, text);
     } else {
-      reportValueText(messages, messages.invalidCharacter, text);
+      reportValueText(messages.invalidCharacter, text);
     }
   }
 }
@@ -211,8 +209,6 @@ void finishRequest(ConeRequest& request) {
     reportError("%s insufficient number of radius values\n", errorPrefix);
   }
   if (!request.outputGiven) reportError("%s no output filename specified\n", errorPrefix);
-  if (!request.aGiven) request.shape.aValue = 1;
-  if (!request.bGiven) request.shape.bValue = 1;
   if (request.shape.radius1 == request.shape.aValue ||
       request.shape.radius2 == request.shape.aValue) {
     reportError("%s radius value cannot equal [A] value\n", errorPrefix);

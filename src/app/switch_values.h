@@ -19,6 +19,6 @@ void processValueSwitch(ValueSwitch which, bool attached, const std::string& att
                         const std::vector<std::string>& arguments, std::size_t& index,
                         ConeRequest& request);
 
-// Applies the defaults and runs the checks that need every value, in their
-// fixed order. Returns the request complete and valid; otherwise throws RunError.
+// Runs the checks that need every value, in their fixed order (the defaults
+// of A and B are those of ConeShape). Returns the request complete and valid; otherwise throws RunError.
 void finishRequest(ConeRequest& request);
