@@ -1,7 +1,8 @@
 /* The smallest program that does what a typical vesk run does to the
  * system: it prints the console text and replaces the output file safely,
  * through a temporary file beside it that is flushed to disk and then renamed
- * over the name. The bytes come from minimal_writer_bytes.h, which
+ * over the name, after which the directory is flushed too, so that the rename
+ * itself is on disk. The bytes come from minimal_writer_bytes.h, which
  * bench/startup.sh makes from a real run of the tool. */
 #include <fcntl.h>
 #include <stdio.h>
@@ -23,5 +24,9 @@ int main(int argc, char** argv) {
     unlink(temporary);
     return 2;
   }
+  /* The name holds no directory part here: the file is in the current one. */
+  int directory = open(".", O_RDONLY | O_DIRECTORY);
+  if (directory < 0 || fsync(directory) != 0) return 2;
+  close(directory);
   return fflush(stdout) == 0 ? 0 : 2;
 }

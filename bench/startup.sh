@@ -3,11 +3,15 @@
 # prints the same console bytes and writes the same file bytes in the same
 # safe way (temporary beside the target, flushed to disk, renamed), both
 # dynamically and statically linked. Prints hyperfine's table and the ratio of
-# the tool's mean wall time to each baseline's.
+# the tool's median wall time to each baseline's (the median, because the
+# flush to disk makes a few runs far slower than the rest).
 #
 #   bench/startup.sh [path/to/vesk] [vesk arguments without /O...]
 #   default: build/default/vesk /R2 /R3 /L10
 #   VESK_BENCH_RUNS   runs per command (default 300)
+#   VESK_BENCH_DIR    where the files are written (default: the build tree, on
+#                     disk; a memory filesystem such as /dev/shm leaves out the
+#                     flush to disk, whose time varies far more than start-up)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 vesk=${1:-$root/build/default/vesk}
@@ -18,8 +22,8 @@ runs=${VESK_BENCH_RUNS:-300}
 command -v hyperfine >/dev/null || { echo "startup.sh: needs hyperfine" >&2; exit 1; }
 [[ -x $vesk ]] || { echo "startup.sh: no tool at $vesk (build it first)" >&2; exit 1; }
 
-# Files are written on the disk the build tree is on, not in a memory filesystem.
-work=$(mktemp -d "$root/build/startup-bench-XXXXXX")
+mkdir -p "$root/build"
+work=$(mktemp -d "${VESK_BENCH_DIR:-$root/build}/startup-bench-XXXXXX")
 trap 'rm -rf "$work"' EXIT
 cd "$work"
 
@@ -41,10 +45,12 @@ hyperfine -N --warmup 20 --runs "$runs" --export-json times.json \
   -n minimal-dynamic "./minimal-dynamic cone.inc" \
   -n minimal-static "./minimal-static cone.inc"
 
-# Mean wall times from the JSON, without needing anything beyond sed and awk.
-means=$(tr ',' '\n' <times.json | sed -n 's/.*"mean": *\([0-9.e+-]*\).*/\1/p')
-awk -v list="$means" 'BEGIN {
-  split(list, mean, "\n")
-  printf "vesk / minimal dynamic C: %.2fx\n", mean[1] / mean[2]
-  printf "vesk / minimal static C:  %.2fx\n", mean[1] / mean[3]
+# Median wall times from the JSON, without needing anything beyond sed and awk.
+medians=$(tr ',' '\n' <times.json | sed -n 's/.*"median": *\([0-9.e+-]*\).*/\1/p')
+awk -v list="$medians" 'BEGIN {
+  split(list, median, "\n")
+  printf "median wall time: vesk %.2f ms, minimal dynamic C %.2f ms, minimal static C %.2f ms\n",
+    median[1] * 1000, median[2] * 1000, median[3] * 1000
+  printf "vesk / minimal dynamic C: %.2fx\n", median[1] / median[2]
+  printf "vesk / minimal static C:  %.2fx\n", median[1] / median[3]
 }'
