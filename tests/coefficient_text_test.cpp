@@ -40,7 +40,7 @@ TEST(CoefficientTextTest, SplitsIntoIntegerAndFractionDigits) {
       {"double just below 4 rounds up", std::nextafter(4.0, 0.0), "4", ""},
       {"double just below 8 keeps its nines", std::nextafter(8.0, 0.0), "7", "999999999999999"},
       {"twenty-one digits", 1e20, "100000000000000000000", ""},
-      {"beyond an 80-character work text", 1e70,
+      {"seventy-one integer digits, every one written", 1e70,
        "10000000000000000725314363815292351261583744096465219555182101554790400", ""},
   };
   for (const auto& c : cases) {

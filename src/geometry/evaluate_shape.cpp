@@ -9,8 +9,10 @@
 
 namespace {
 
-// The height of an end plane: sqrt((1/A^2 * r^2 - 1) / (1/B^2)), dividing by
-// inverseBSquared rather than multiplying by bSquared, as the digits require.
+// The height of an end plane: sqrt((1/A^2 * r^2 - 1) / (1/B^2)). It divides by
+// inverseBSquared, the y^2 coefficient the quadric is written with, rather
+// than multiplying by bSquared: solved from the written coefficients, the
+// height is where the written surface has the end's radius.
 double endHeightOf(double inverseASquared, double rSquared, double inverseBSquared) {
   const double underRoot = roundToDouble((Extended(inverseASquared) * rSquared - 1.0) / inverseBSquared);
   return roundedRoot(underRoot);
