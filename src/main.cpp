@@ -17,7 +17,15 @@ int wmain(int argc, wchar_t** argv) {
   return runVesk(arguments, stdout);
 }
 #else
+#include "app/exit_status.h"
+#include "app/signal_cleanup.h"
+#include "app/standard_descriptors.h"
+
 int main(int argc, char** argv) {
+  // Process-wide, before any file is opened: no file can take a console
+  // descriptor, and a signal leaves no temporary behind.
+  if (!openStandardDescriptors()) return ExitError;
+  installSignalCleanup();
   const std::vector<std::string> arguments(argv, argv + argc);
   return runVesk(arguments, stdout);
 }

@@ -101,7 +101,7 @@ TEST(ParseCommandLine, RecognisesEveryFormOfTheValueSwitches) {
     ASSERT_EQ(parsed.message, "") << where;
     EXPECT_EQ(parsed.request.shape.radius1, row.radius1) << where;
     EXPECT_EQ(parsed.request.shape.radius2, row.radius2) << where;
-    EXPECT_EQ(parsed.request.outputFile.name, "/dev/null") << where;
+    EXPECT_EQ(parsed.request.outputFile.name(), "/dev/null") << where;
     EXPECT_EQ(parsed.request.wish.wantedLength, row.wantedLength) << where;
   }
 }

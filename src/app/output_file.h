@@ -1,35 +1,65 @@
-// OutputFile: the declaration file named by /O, from the moment /O is read
-// until the run ends.
+// OutputFile: the declaration file named by /O, owned by the run from the
+// moment /O is read until its new content is in place or the owner goes away.
 //
-// The file is opened (created when missing) as soon as /O is read, so a name
-// that cannot be opened is reported in its place among the messages, but it is
-// neither emptied nor written until every check has passed. A run that fails
-// leaves a file that existed before untouched and removes one it created.
+// Opening it proves that the name can be replaced but neither creates, empties
+// nor writes it, so a name that cannot be opened is reported in /O's place
+// among the messages. Committing builds the new content beside the name and
+// moves it over the name in one step; until then the name keeps its old bytes
+// (or stays absent), and an owner that goes away uncommitted leaves it so. The
+// owner can be moved but not copied, so the file is cleaned up exactly once.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 
-struct OutputFile {
-  std::string name;      // the file name exactly as given
-  int descriptor = -1;   // open for writing while >= 0
-  bool created = false;  // the run created the file, so a failed run removes it
-#ifdef _WIN32
-  // On Windows the text goes to a temporary beside the target, which is then
-  // moved over the name; a device (NUL, a pipe) is written directly.
-  void* handle = nullptr;      // the temporary or the device, open while not null
-  std::string temporaryName;   // empty when writing straight to a device
-  bool goesOnClose = false;    // the system deletes the temporary when it is closed
-#endif
+#include "app/replace_file.h"
+
+class OutputFile {
+ public:
+  // Prepares `name` for replacement. Returns false when it cannot be
+  // replaced; error() then tells why, and the owner holds nothing.
+  bool open(const std::string& name);
+
+  // True from a successful open until the file is committed or discarded.
+  bool isOpen() const { return replacement_ != nullptr; }
+
+  // The file name exactly as given to open.
+  const std::string& name() const { return name_; }
+
+  // The errno value of the last open or commit that failed; 0 when none did.
+  int error() const { return error_; }
+
+  // Writes `text` into a temporary beside the name and flushes it to disk;
+  // the name is not touched yet. Returns false on failure (see error()); the
+  // file is then discarded.
+  bool stage(const std::string& text);
+
+  // Moves the staged text over the name. Returns false on failure (see
+  // error()); the name then keeps its old bytes. Either way the file is closed.
+  bool complete();
+
+  // Gives up the file: a temporary is removed and the name left as it was.
+  // Does nothing when nothing is open.
+  void discard() { replacement_.reset(); }
+
+ private:
+  std::string name_;
+  Replacement replacement_;
+  int error_ = 0;
 };
 
-// Opens (or creates) the named file for writing without changing its content.
-// Returns false when it cannot be opened; `file` is then left closed.
-bool openOutputFile(OutputFile& file, const std::string& name);
+// One file and the text it is to hold, for commitOutputFiles.
+struct PendingOutput {
+  OutputFile& file;
+  const std::string& text;
+};
 
-// Replaces the file's content by `text` and closes it. Returns false when any
-// write, flush or close fails; a file the run created is then removed.
+// Gives every file its text: each text is staged first, and only when all are
+// staged are they moved into place, in the order given. A failing stage thus
+// changes no name; a failing move leaves the files before it replaced and the
+// rest as they were. Returns the file that failed, or nullptr when all
+// succeeded. Every file is closed afterwards.
+OutputFile* commitOutputFiles(std::initializer_list<PendingOutput> outputs);
+
+// Gives one file its text; true on success, as commitOutputFiles.
 bool commitOutputFile(OutputFile& file, const std::string& text);
-
-// Closes the file after a failed run; a file the run created is removed, an
-// existing one keeps its content. Does nothing when the file is not open.
-void discardOutputFile(OutputFile& file);

@@ -25,6 +25,10 @@
 
 namespace {
 
+std::string writeErrorMessage(const OutputFile& file) {
+  return "Error writing output file: " + file.name() + "\n";
+}
+
 // Evaluates the shape by the path the request asks for: a search, which
 // replaces B with the one it found, or one evaluation with the request's B.
 SeekEnd settleShape(ConeRequest& request, ConeGeometry& geometry, ConsoleProgress& progress) {
@@ -53,13 +57,21 @@ void checkSearchEnd(SeekEnd end, const ConeWish& wish) {
 }
 
 // The whole declaration as text, so that the file is written in one go once
-// everything else has succeeded.
+// everything else has succeeded. A stream in memory that fails (memory
+// exhausted) ends the run with the file's write error.
 std::string declarationText(const ConeRequest& request, const ConeGeometry& geometry,
                             int statWidth) {
-  MemoryStream memory;
-  openMemoryStream(memory);
-  writeDeclaration(memory.stream, request.style, request.shape, request.wish, geometry, statWidth);
-  return takeMemoryText(memory);
+  // takeMemoryText throws when the stream failed, so a cut text never
+  // reaches the file.
+  try {
+    MemoryStream memory;
+    openMemoryStream(memory);
+    writeDeclaration(memory.stream, request.style, request.shape, request.wish, geometry,
+                     statWidth);
+    return takeMemoryText(memory);
+  } catch (const std::bad_alloc&) {
+    throw RunError(writeErrorMessage(request.outputFile), false);
+  }
 }
 
 }  // namespace
@@ -94,20 +106,21 @@ int runVesk(const std::vector<std::string>& arguments, std::FILE* console) {
 
     const int statWidth = computeStatWidth(request.shape, request.wish, geometry);
     if (!commitOutputFile(request.outputFile, declarationText(request, geometry, statWidth))) {
-      throw RunError("Error writing output file: " + request.outputFile.name + "\n", false);
+      throw RunError(writeErrorMessage(request.outputFile), false);
     }
 
     printConsoleStats(console, request.shape, request.wish, geometry, statWidth);
     printFarewell(console);
     return ExitSuccess;
   } catch (const RunError& error) {
-    discardOutputFile(request.outputFile);
+    request.outputFile.discard();
     if (error.showUsage()) printUsage(console);
     std::fputs(error.what(), console);
     return ExitError;
   } catch (...) {
-    // Anything else (memory exhausted) still leaves no file behind.
-    discardOutputFile(request.outputFile);
+    // Anything else (memory exhausted) still leaves no temporary behind, even
+    // when nothing catches it further up.
+    request.outputFile.discard();
     throw;
   }
 }

@@ -150,7 +150,7 @@ void processOutput(const std::string& name, ConeRequest& request) {
   if (request.outputGiven) {
     reportError("%s extraneous output filename: %s\n", errorPrefix, name.c_str());
   }
-  if (!openOutputFile(request.outputFile, name)) {
+  if (!request.outputFile.open(name)) {
     reportError("Error opening output file: %s\n", name.c_str());
   }
   request.outputGiven = true;

@@ -16,6 +16,6 @@ ParsedRequest parseRequest(const std::vector<std::string>& arguments) {
     parsed.message = error.what();
     parsed.showUsage = error.showUsage();
   }
-  discardOutputFile(parsed.request.outputFile);
+  parsed.request.outputFile.discard();
   return parsed;
 }

@@ -1,0 +1,327 @@
+// Replacing a file's content in one step, with POSIX file operations.
+//
+// The temporary is made in the target's directory, so that renaming it over
+// the target is one step of the file system. Where the system offers it
+// (O_TMPFILE on Linux), the temporary has no name at all until its content is
+// complete and flushed: a run that ends in any way before then leaves nothing
+// behind. It then gets a unique name and is renamed over the target, with the
+// signals held back for those two steps. Elsewhere a named temporary (created
+// exclusively, with a unique name) is used; it is removed on failure and by
+// the signal handler.
+#include "app/replace_file.h"
+
+#include <fcntl.h>
+#include <sys/random.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstddef>
+#include <cstdio>
+#include <ctime>
+
+#include "app/signal_cleanup.h"
+
+struct ReplacementState {
+  int directory = -1;          // the directory that holds the target
+  std::string target;          // the target's name inside `directory`
+  int device = -1;             // a device or pipe, written as it is
+  std::string deviceText;      // what the device is given when the replacement completes
+  int temporary = -1;          // the new content, open while >= 0
+  std::string temporaryName;   // the temporary's name while it has one
+  int watchSlot = -1;          // its slot with the signal handler, or -1
+};
+
+namespace {
+
+// How many symbolic links are followed before the name is refused, as the
+// system itself does.
+constexpr int mostLinksFollowed = 40;
+
+// Tries of a fresh temporary name before giving up; each clash is a name that
+// another run made at the same moment.
+constexpr int mostNameTries = 100;
+
+void closeDescriptor(int& descriptor) {
+  if (descriptor >= 0) close(descriptor);
+  descriptor = -1;
+}
+
+// A name for a temporary that no other run will pick: hidden, short, with 48
+// random bits.
+std::string freshTemporaryName() {
+  unsigned char bits[6] = {};
+  if (getrandom(bits, sizeof bits, GRND_NONBLOCK) != static_cast<ssize_t>(sizeof bits)) {
+    // Without the random source, the process and the clock still make it
+    // unique among the runs of this moment.
+    static unsigned counter = 0;
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    const unsigned long long mixed =
+        (static_cast<unsigned long long>(getpid()) << 32) ^
+        static_cast<unsigned long long>(now.tv_nsec) ^ (++counter * 0x9e3779b97f4a7c15ull);
+    for (std::size_t i = 0; i < sizeof bits; ++i) bits[i] = static_cast<unsigned char>(mixed >> (8 * i));
+  }
+  char name[32];
+  std::snprintf(name, sizeof name, ".vesk-%02x%02x%02x%02x%02x%02x.tmp", bits[0], bits[1], bits[2],
+                bits[3], bits[4], bits[5]);
+  return name;
+}
+
+// Follows symbolic links at the end of `name` until it names something that
+// is not a link, or nothing. `status` is filled when it names something.
+int followLinks(const std::string& name, std::string& path, bool& exists, struct stat& status) {
+  path = name;
+  for (int followed = 0; followed <= mostLinksFollowed; ++followed) {
+    if (lstat(path.c_str(), &status) != 0) {
+      if (errno != ENOENT) return errno;
+      exists = false;
+      return 0;
+    }
+    if (!S_ISLNK(status.st_mode)) {
+      exists = true;
+      return 0;
+    }
+    std::string link(PATH_MAX, '\0');
+    const ssize_t length = readlink(path.c_str(), link.data(), link.size());
+    if (length < 0) return errno;
+    if (static_cast<std::size_t>(length) >= link.size()) return ENAMETOOLONG;
+    link.resize(static_cast<std::size_t>(length));
+    if (link.empty()) return ENOENT;
+    // A relative link is read from the directory that holds the link.
+    const std::size_t slash = path.rfind('/');
+    path = link[0] == '/' || slash == std::string::npos ? link : path.substr(0, slash + 1) + link;
+  }
+  return ELOOP;
+}
+
+// Writes all of `text`, going on after partial writes and interruptions.
+int writeAll(int descriptor, const std::string& text) {
+  std::size_t done = 0;
+  while (done < text.size()) {
+    const ssize_t written = write(descriptor, text.data() + done, text.size() - done);
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      return errno;
+    }
+    if (written == 0) return EIO;
+    done += static_cast<std::size_t>(written);
+  }
+  return 0;
+}
+
+// True when /proc gives each open descriptor a path, through which a
+// temporary without a name can be linked into its directory.
+bool descriptorPathsAvailable() {
+  static const bool available = access("/proc/self/fd", X_OK) == 0;
+  return available;
+}
+
+// Opens a temporary without a name in the target's directory. Returns 0,
+// EOPNOTSUPP when the file system or the system has no such thing, or the
+// error that a named one would meet as well.
+int openUnnamedTemporary(ReplacementState& state) {
+#ifdef O_TMPFILE
+  if (!descriptorPathsAvailable()) return EOPNOTSUPP;
+  state.temporary = openat(state.directory, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+  if (state.temporary >= 0) return 0;
+  // Kernels and file systems without it answer in several ways.
+  if (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL || errno == ENOENT) {
+    return EOPNOTSUPP;
+  }
+  return errno;
+#else
+  (void)state;
+  return EOPNOTSUPP;
+#endif
+}
+
+// Creates a named temporary in the target's directory, watched by the signal
+// handler from the moment it exists.
+int openNamedTemporary(ReplacementState& state) {
+  for (int tries = 0; tries < mostNameTries; ++tries) {
+    const std::string name = freshTemporaryName();
+    const SignalHold hold;
+    state.temporary = openat(state.directory, name.c_str(),
+                             O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (state.temporary >= 0) {
+      state.temporaryName = name;
+      state.watchSlot = watchTemporary(state.directory, state.temporaryName.c_str());
+      return 0;
+    }
+    if (errno != EEXIST) return errno;
+  }
+  return EEXIST;
+}
+
+// Gives the temporary the permission bits and, where allowed, the owner and
+// group of the file it replaces. The owner goes first, since changing it may
+// clear the set-id bits.
+int keepAttributes(const ReplacementState& state) {
+  struct stat old {};
+  if (fstatat(state.directory, state.target.c_str(), &old, AT_SYMLINK_NOFOLLOW) != 0 ||
+      !S_ISREG(old.st_mode)) {
+    return 0;  // nothing there (any more): the new file keeps the umask's permissions
+  }
+  struct stat made {};
+  if (fstat(state.temporary, &made) != 0) return errno;
+  if (made.st_uid != old.st_uid || made.st_gid != old.st_gid) {
+    // Only a privileged run may give a file away; the group alone may still
+    // be kept when the run's user belongs to it.
+    if (fchown(state.temporary, old.st_uid, old.st_gid) != 0) {
+      [[maybe_unused]] const int group = fchown(state.temporary, static_cast<uid_t>(-1), old.st_gid);
+    }
+  }
+  if (fchmod(state.temporary, old.st_mode & 07777) != 0) return errno;
+  return 0;
+}
+
+// Gives the unnamed temporary a fresh name in its directory.
+int linkUnnamedTemporary(ReplacementState& state) {
+  for (int tries = 0; tries < mostNameTries; ++tries) {
+    const std::string name = freshTemporaryName();
+    // A privileged process links the descriptor itself; any other goes
+    // through the descriptor's path in /proc.
+    int linked = linkat(state.temporary, "", state.directory, name.c_str(), AT_EMPTY_PATH);
+    if (linked != 0 && errno != EEXIST) {
+      char path[64];
+      std::snprintf(path, sizeof path, "/proc/self/fd/%d", state.temporary);
+      linked = linkat(AT_FDCWD, path, state.directory, name.c_str(), AT_SYMLINK_FOLLOW);
+    }
+    if (linked == 0) {
+      state.temporaryName = name;
+      return 0;
+    }
+    if (errno != EEXIST) return errno;
+  }
+  return EEXIST;
+}
+
+// Removes the temporary's name, if it has one, and stops watching it.
+void removeTemporaryName(ReplacementState& state) {
+  if (state.temporaryName.empty()) return;
+  const SignalHold hold;
+  unlinkat(state.directory, state.temporaryName.c_str(), 0);
+  unwatchTemporary(state.watchSlot);
+  state.watchSlot = -1;
+  state.temporaryName.clear();
+}
+
+}  // namespace
+
+void ReplacementStateDeleter::operator()(ReplacementState* state) const noexcept {
+  abandonReplacement(*state);
+  delete state;
+}
+
+Replacement prepareReplacement(const std::string& name, int& error) {
+  error = 0;
+  if (name.empty()) {
+    error = ENOENT;
+    return nullptr;
+  }
+  std::string path;
+  bool exists = false;
+  struct stat status {};
+  error = followLinks(name, path, exists, status);
+  if (error != 0) return nullptr;
+
+  Replacement state(new ReplacementState);
+  if (exists && S_ISDIR(status.st_mode)) {
+    error = EISDIR;
+    return nullptr;
+  }
+  if (exists && !S_ISREG(status.st_mode)) {
+    // O_NONBLOCK makes a pipe without a reader fail at once instead of
+    // waiting for one; the text is then written in the ordinary way.
+    state->device = open(path.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (state->device < 0) {
+      error = errno;
+      return nullptr;
+    }
+    const int flags = fcntl(state->device, F_GETFL);
+    if (flags >= 0) fcntl(state->device, F_SETFL, flags & ~O_NONBLOCK);
+    return state;
+  }
+
+  const std::size_t slash = path.rfind('/');
+  const std::string folder =
+      slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+  state->target = slash == std::string::npos ? path : path.substr(slash + 1);
+  if (state->target.empty() || state->target == "." || state->target == "..") {
+    error = EISDIR;
+    return nullptr;
+  }
+  state->directory = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (state->directory < 0) {
+    error = errno;
+    return nullptr;
+  }
+  // The temporary needs a writable directory; a file that exists must itself
+  // be writable, so that a file its owner protected is refused, as before.
+  if (faccessat(state->directory, ".", W_OK | X_OK, AT_EACCESS) != 0 ||
+      (exists && faccessat(state->directory, state->target.c_str(), W_OK, AT_EACCESS) != 0)) {
+    error = errno;
+    return nullptr;
+  }
+  return state;
+}
+
+int stageReplacement(ReplacementState& state, const std::string& text) {
+  if (state.device >= 0) {
+    state.deviceText = text;  // written when the replacement completes, after every file is staged
+    return 0;
+  }
+  if (state.directory < 0 || state.temporary >= 0) return EBADF;
+  int error = openUnnamedTemporary(state);
+  if (error == EOPNOTSUPP) error = openNamedTemporary(state);
+  if (error == 0) error = writeAll(state.temporary, text);
+  if (error == 0) error = keepAttributes(state);
+  if (error == 0 && fsync(state.temporary) != 0) error = errno;
+  if (error != 0) {
+    removeTemporaryName(state);
+    closeDescriptor(state.temporary);
+  }
+  return error;
+}
+
+int completeReplacement(ReplacementState& state) {
+  if (state.device >= 0) {
+    const int error = writeAll(state.device, state.deviceText);
+    const bool closed = close(state.device) == 0;
+    state.device = -1;
+    return error != 0 ? error : closed ? 0 : errno;
+  }
+  if (state.temporary < 0) return EBADF;
+  int error = 0;
+  {
+    // Linked, renamed and forgotten as one step for the signal handler.
+    const SignalHold hold;
+    if (state.temporaryName.empty()) error = linkUnnamedTemporary(state);
+    if (error == 0) {
+      if (renameat(state.directory, state.temporaryName.c_str(), state.directory,
+                   state.target.c_str()) == 0) {
+        unwatchTemporary(state.watchSlot);
+        state.watchSlot = -1;
+        state.temporaryName.clear();
+      } else {
+        error = errno;
+      }
+    }
+  }
+  removeTemporaryName(state);
+  closeDescriptor(state.temporary);
+  // The rename itself is made durable too; it has already happened, so a
+  // failure here changes nothing about the name's content.
+  if (error == 0) fsync(state.directory);
+  closeDescriptor(state.directory);
+  return error;
+}
+
+void abandonReplacement(ReplacementState& state) noexcept {
+  removeTemporaryName(state);
+  closeDescriptor(state.temporary);
+  closeDescriptor(state.device);
+  closeDescriptor(state.directory);
+}
