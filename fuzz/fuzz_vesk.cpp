@@ -10,7 +10,8 @@
 // After each run, abort() on any of:
 //   - a status other than 1 for an empty argument list, 0 or 2 otherwise;
 //   - a failed run that leaves a new file or changes the existing one;
-//   - a completed run that did not write exactly one declaration;
+//   - a completed run that did not write exactly one declaration, cut by
+//     its two end planes;
 //   - a run that leaves a file descriptor open.
 // The run's own files are then removed and the existing file restored.
 #include <dirent.h>
@@ -111,6 +112,17 @@ void writeExistingFile() {
   std::ofstream(kExistingName, std::ios::binary | std::ios::trunc) << kExistingContent;
 }
 
+// The lines of a declaration that cut the quadric at an end height, in
+// either syntax; a declaration without them is the whole infinite surface.
+int endPlaneCount(const std::string& declaration) {
+  int count = 0;
+  for (std::size_t at = declaration.find("\n         plane "); at != std::string::npos;
+       at = declaration.find("\n         plane ", at + 1)) {
+    ++count;
+  }
+  return count;
+}
+
 // The lowest free descriptor: a run that leaves one open moves it.
 int lowestFreeDescriptor() {
   const int probe = open("/dev/null", O_RDONLY | O_CLOEXEC);
@@ -145,9 +157,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const std::string& name : names) {
       if (name == kExistingName && existingKept) continue;
       ++written;
-      if (contentOf(name).rfind("#declare ", 0) != 0) {
+      const std::string content = contentOf(name);
+      if (content.rfind("#declare ", 0) != 0) {
         violation("a file without a declaration", arguments);
       }
+      if (endPlaneCount(content) != 2) violation("a declaration without its two planes", arguments);
     }
     if (written != 1) violation("a completed run did not write one file", arguments);
     for (const std::string& name : names) {

@@ -128,6 +128,31 @@ TEST(Run, CompletedRunReplacesTheFileAndEndsWithZero) {
   EXPECT_EQ(run.console.substr(run.console.size() - farewell.size()), farewell);
 }
 
+// Nearly equal radii whose ends come out at one height: a file would hold
+// the whole infinite surface (and with /C an empty clipped_by), so the run
+// refuses after the clearing line, and an existing file keeps its bytes.
+TEST(Run, EndsAtTheSameHeightAreRefused) {
+  const std::string clearing = "\r" + std::string(65, ' ') + "\r";
+  const std::string refusal = "ERROR: the two radii give ends at the same height\n";
+  const std::string usage = kBannerAndUsage.substr(kBannerAndUsage.find('\n') + 1);
+  const Arguments lines[] = {
+      {"/R6.381", "/R6.381000000000001", "/Ocone.inc"},
+      {"/R19.26", "/R19.260000000000005", "/Ocone.inc", "/C"},
+      {"/R12.526", "/R12.526000000000002", "/Ocone.inc", "/PB", "/NS"},
+  };
+  for (const Arguments& arguments : lines) {
+    const std::string where = testing::PrintToString(arguments);
+    const VeskRun created = runVeskExecutable(arguments);
+    EXPECT_EQ(created.console, "VESK: HyperCone of One Sheet\n" + clearing + usage + refusal)
+        << where;
+    EXPECT_EQ(created.status, 2) << where;
+    EXPECT_TRUE(created.leftFiles.empty()) << where;
+    const VeskRun kept = runVeskExecutable(arguments, "cone.inc", "// mine\n");
+    EXPECT_EQ(kept.status, 2) << where;
+    EXPECT_EQ(kept.file, "// mine\n") << where;
+  }
+}
+
 TEST(Run, WriteFailureIsReportedWithoutTheUsageText) {
   const VeskRun run = runVeskExecutable({"/R2", "/R3", "/O/dev/full"});
   EXPECT_EQ(run.console, "VESK: HyperCone of One Sheet\n\r" + std::string(65, ' ') +

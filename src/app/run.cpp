@@ -103,6 +103,11 @@ int runVesk(const std::vector<std::string>& arguments, std::FILE* console) {
     checkSearchEnd(end, request.wish);
     // Without /L the report's length is the evaluated one.
     if (!request.wish.lengthGiven) request.wish.wantedLength = geometry.coneLength;
+    // Ends at one height cut no slice out of the hyperboloid: such a file
+    // would hold the whole infinite surface.
+    if (geometry.endHeight1 == geometry.endHeight2) {
+      reportError("%s the two radii give ends at the same height\n", errorPrefix);
+    }
 
     const int statWidth = computeStatWidth(request.shape, request.wish, geometry);
     if (!commitOutputFile(request.outputFile, declarationText(request, geometry, statWidth))) {
