@@ -1,0 +1,452 @@
+// The output file under faults, with the real executable: a file size limit,
+// a full file system, closed standard descriptors, a closed pipe, signals at
+// any moment, many runs on one name at once and a failing run racing a
+// succeeding one. After each, the name holds its whole old bytes or one whole
+// new declaration, and no temporary is left beside it.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <sched.h>
+#include <signal.h>
+#include <sys/ioctl.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <random>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "support/run_vesk.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Arguments = std::vector<std::string>;
+using Names = std::vector<std::string>;
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;  // the sanitizer runtime needs /proc
+#else
+constexpr bool kSanitized = false;
+#endif
+
+// How a child run of the tool is set up.
+struct Launch {
+  Arguments arguments;          // without the tool's own name
+  std::string directory;        // the working directory
+  enum class Console { null, pipe, closed } console = Console::null;
+  bool closeAllStandard = false;  // 0, 1 and 2 all closed
+  rlim_t sizeLimit = RLIM_INFINITY;
+  bool ignoreSizeSignal = false;  // SIGXFSZ ignored, as `trap '' XFSZ` does
+  bool hideProc = false;  // an empty /proc, so no temporary can be linked without a name
+};
+
+struct Child {
+  pid_t pid = -1;
+  int console = -1;  // the read end of the console pipe, when there is one
+};
+
+// Starts the tool as Launch says, with every signal at its default action.
+Child launch(const Launch& how) {
+  std::vector<std::string> argv{VESK_EXECUTABLE};
+  argv.insert(argv.end(), how.arguments.begin(), how.arguments.end());
+  std::vector<char*> pointers;
+  for (std::string& argument : argv) pointers.push_back(argument.data());
+  pointers.push_back(nullptr);
+  int pipeEnds[2] = {-1, -1};
+  if (how.console == Launch::Console::pipe && pipe2(pipeEnds, O_CLOEXEC) != 0) return {};
+
+  Child child;
+  child.pid = fork();
+  if (child.pid == 0) {
+    if (how.hideProc && (unshare(CLONE_NEWNS) != 0 ||
+                         mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+                         mount("none", "/proc", "tmpfs", 0, "size=4k") != 0)) {
+      _exit(77);
+    }
+    if (chdir(how.directory.c_str()) != 0) _exit(126);
+    sigset_t none;
+    sigemptyset(&none);
+    sigprocmask(SIG_SETMASK, &none, nullptr);
+    for (int signalNumber = 1; signalNumber < NSIG; ++signalNumber) signal(signalNumber, SIG_DFL);
+    if (how.ignoreSizeSignal) signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{how.sizeLimit, how.sizeLimit};
+    if (how.sizeLimit != RLIM_INFINITY) setrlimit(RLIMIT_FSIZE, &limit);
+    if (how.closeAllStandard) {
+      close(0);
+      close(1);
+      close(2);
+    } else if (how.console == Launch::Console::pipe) {
+      dup2(pipeEnds[1], 1);
+    } else if (how.console == Launch::Console::closed) {
+      close(1);
+    } else {
+      const int null = open("/dev/null", O_WRONLY);
+      dup2(null, 1);
+      close(null);
+    }
+    execv(pointers[0], pointers.data());
+    _exit(127);
+  }
+  if (pipeEnds[1] >= 0) close(pipeEnds[1]);
+  child.console = pipeEnds[0];
+  return child;
+}
+
+// Waits for the child; its status as a shell shows it (128 + the signal that
+// ended it).
+int finish(Child& child) {
+  int status = 0;
+  while (waitpid(child.pid, &status, 0) < 0 && errno == EINTR) {
+  }
+  if (child.console >= 0) close(child.console);
+  child.console = -1;
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+// Reads everything the child prints until it closes its console.
+std::string drain(Child& child) {
+  std::string text;
+  char buffer[65536];
+  for (ssize_t got; (got = read(child.console, buffer, sizeof buffer)) != 0;) {
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) break;
+    text.append(buffer, static_cast<std::size_t>(got));
+  }
+  return text;
+}
+
+// Waits until the child's console pipe is full, so that the child is held in
+// a write. Returns false when it does not fill within ten seconds.
+bool waitUntilPipeIsFull(const Child& child) {
+  const int capacity = fcntl(child.console, F_GETPIPE_SZ);
+  for (int tries = 0; tries < 10000; ++tries) {
+    int held = 0;
+    if (ioctl(child.console, FIONREAD, &held) == 0 && held >= capacity) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return false;
+}
+
+int runTool(const Launch& how) {
+  Child child = launch(how);
+  return finish(child);
+}
+
+void writeFile(const fs::path& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+class FileFaultTest : public testing::Test {
+ protected:
+  void SetUp() override { directory_ = makeDirectory(); }
+  void TearDown() override {
+    for (const fs::path& made : made_) fs::remove_all(made);
+  }
+
+  fs::path makeDirectory() {
+    std::string pattern = (fs::temp_directory_path() / "vesk-faults-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
+    made_.push_back(pattern);
+    return pattern;
+  }
+
+  // Every name in `directory`, hidden ones included, sorted.
+  static Names names(const fs::path& directory) {
+    Names found;
+    for (const fs::directory_entry& entry : fs::directory_iterator(directory)) {
+      found.push_back(entry.path().filename().string());
+    }
+    std::sort(found.begin(), found.end());
+    return found;
+  }
+
+  // The bytes a successful run with `arguments` writes to cone.inc, from a
+  // run of its own in a directory of its own.
+  std::string declarationOf(const Arguments& arguments) {
+    const fs::path directory = makeDirectory();
+    Launch how{arguments, directory.string()};
+    how.arguments.push_back("/Ocone.inc");
+    EXPECT_EQ(runTool(how), 0) << testing::PrintToString(arguments);
+    return readWholeFile((directory / "cone.inc").string()).value_or("<none>");
+  }
+
+  std::string path(const char* name) const { return (directory_ / name).string(); }
+
+  fs::path directory_;
+  std::vector<fs::path> made_;
+};
+
+const std::string kOldScene = [] {
+  std::string text;
+  while (text.size() < 4700) text += "// old scene line\n";
+  return text.substr(0, 4700);
+}();
+
+TEST_F(FileFaultTest, SizeLimitBecomesAWriteErrorAndLosesNothing) {
+  struct Existing {
+    const char* what;
+    std::optional<std::string> bytes;
+  };
+  const std::string sparse = std::string(1 << 20, '\0') + "tail of a sparse file\n";
+  const Existing existing[] = {
+      {"no file", std::nullopt},
+      {"a small file", std::string("keep me\n")},
+      {"a larger file", kOldScene},
+      {"a sparse file", sparse},
+  };
+  for (const bool ignored : {true, false}) {
+    for (const Existing& before : existing) {
+      const std::string where = std::string(before.what) + (ignored ? ", SIGXFSZ ignored" : "");
+      fs::remove(path("cone.inc"));
+      if (before.bytes) {
+        if (before.bytes == sparse) {
+          // A hole of a megabyte, then a tail: it takes almost no room.
+          const int descriptor = open(path("cone.inc").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+          ASSERT_GE(descriptor, 0);
+          const std::string tail = "tail of a sparse file\n";
+          ASSERT_EQ(pwrite(descriptor, tail.data(), tail.size(), 1 << 20),
+                    static_cast<ssize_t>(tail.size()));
+          close(descriptor);
+        } else {
+          writeFile(path("cone.inc"), *before.bytes);
+        }
+      }
+      Launch how{{"/R2", "/R3", "/Ocone.inc"}, directory_.string(), Launch::Console::pipe};
+      how.sizeLimit = 1024;  // the declaration is larger
+      how.ignoreSizeSignal = ignored;
+      Child child = launch(how);
+      const std::string console = drain(child);
+      EXPECT_EQ(finish(child), 2) << where;
+      const std::string message = "Error writing output file: cone.inc\n";
+      EXPECT_TRUE(console.size() >= message.size() &&
+                  console.compare(console.size() - message.size(), message.size(), message) == 0)
+          << where << ": " << console;
+      EXPECT_EQ(readWholeFile(path("cone.inc")), before.bytes) << where;
+      EXPECT_EQ(names(directory_), before.bytes ? Names{"cone.inc"} : Names{}) << where;
+    }
+  }
+}
+
+// A small file system of its own, in a mount namespace of this test alone,
+// filled up to the last block. Writing into the hole of a sparse file needs
+// new blocks too, so a file rewritten in place would lose its head there.
+TEST_F(FileFaultTest, FullFileSystemLosesNothing) {
+  if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) {
+    GTEST_SKIP() << "no mount namespace for this user";
+  }
+  const fs::path disk = makeDirectory();
+  if (mount("none", disk.c_str(), "tmpfs", 0, "size=64k") != 0) {
+    GTEST_SKIP() << "cannot mount a file system here";
+  }
+  const std::string tail = "tail of a sparse file\n";
+  {
+    const int descriptor = open((disk / "sparse.inc").c_str(), O_WRONLY | O_CREAT, 0644);
+    ASSERT_GE(descriptor, 0);
+    ASSERT_EQ(pwrite(descriptor, tail.data(), tail.size(), 1 << 20),
+              static_cast<ssize_t>(tail.size()));
+    close(descriptor);
+  }
+  writeFile(disk / "small.inc", "keep me\n");
+  {
+    std::ofstream filler(disk / "filler", std::ios::binary);
+    const std::string block(512, 'f');
+    while (filler.write(block.data(), block.size())) {
+    }
+  }
+  const struct {
+    const char* name;
+    std::optional<std::string> before;
+  } cases[] = {
+      {"sparse.inc", std::string(1 << 20, '\0') + tail},
+      {"small.inc", std::string("keep me\n")},
+      {"new.inc", std::nullopt},
+  };
+  for (const auto& row : cases) {
+    const int status = runTool({{"/R2", "/R3", std::string("/O") + row.name}, disk.string()});
+    EXPECT_EQ(status, 2) << row.name;  // no room for the new content
+    EXPECT_EQ(readWholeFile((disk / row.name).string()), row.before) << row.name;
+  }
+  EXPECT_EQ(names(disk), (Names{"filler", "small.inc", "sparse.inc"}));
+  umount2(disk.c_str(), MNT_DETACH);
+}
+
+TEST_F(FileFaultTest, ClosedConsoleNeverReachesTheFile) {
+  const std::string expected = declarationOf({"/R2", "/R3"});
+  const struct {
+    const char* what;
+    Arguments arguments;
+    bool allClosed;
+    int status;
+  } cases[] = {
+      {"a failing run, stdout closed", {"/R2", "/R3", "/L0.0000000000000001", "/Okeep.inc"}, false, 2},
+      {"a failing run, 0 to 2 closed", {"/R2", "/R3", "/L0.0000000000000001", "/Okeep.inc"}, true, 2},
+      {"a completed run, stdout closed", {"/R2", "/R3", "/Okeep.inc"}, false, 0},
+      {"a completed run, 0 to 2 closed", {"/R2", "/R3", "/Okeep.inc"}, true, 0},
+  };
+  for (const auto& row : cases) {
+    writeFile(path("keep.inc"), "keep me\n");
+    Launch how{row.arguments, directory_.string(), Launch::Console::closed};
+    how.closeAllStandard = row.allClosed;
+    EXPECT_EQ(runTool(how), row.status) << row.what;
+    EXPECT_EQ(readWholeFile(path("keep.inc")), row.status == 0 ? expected : "keep me\n") << row.what;
+    EXPECT_EQ(names(directory_), Names{"keep.inc"}) << row.what;
+  }
+}
+
+// `vesk ... | head -c 10`: the reader goes away during the search.
+TEST_F(FileFaultTest, ClosedPipeEndsTheRunWithoutAFile) {
+  for (const bool existed : {false, true}) {
+    fs::remove(path("new.inc"));
+    if (existed) writeFile(path("new.inc"), "old\n");
+    Child child = launch({{"/R2", "/R3", "/L5000", "/Onew.inc"}, directory_.string(),
+                          Launch::Console::pipe});
+    char head[10];
+    ASSERT_EQ(read(child.console, head, sizeof head), static_cast<ssize_t>(sizeof head));
+    close(child.console);
+    child.console = -1;
+    EXPECT_EQ(finish(child), 128 + SIGPIPE) << existed;
+    EXPECT_EQ(readWholeFile(path("new.inc")),
+              existed ? std::optional<std::string>("old\n") : std::nullopt);
+    EXPECT_EQ(names(directory_), existed ? Names{"new.inc"} : Names{});
+  }
+}
+
+TEST_F(FileFaultTest, SignalWhileHeldOnAFullPipeLeavesTheNameAlone) {
+  for (const int signalNumber : {SIGINT, SIGTERM, SIGHUP}) {
+    for (const bool existed : {false, true}) {
+      const std::string where = std::to_string(signalNumber) + (existed ? ", existing" : "");
+      fs::remove(path("new.inc"));
+      if (existed) writeFile(path("new.inc"), "old\n");
+      Child child = launch({{"/R2", "/R3", "/L5000", "/Onew.inc"}, directory_.string(),
+                            Launch::Console::pipe});
+      ASSERT_TRUE(waitUntilPipeIsFull(child)) << where;
+      kill(child.pid, signalNumber);
+      EXPECT_EQ(finish(child), 128 + signalNumber) << where;
+      EXPECT_EQ(readWholeFile(path("new.inc")),
+                existed ? std::optional<std::string>("old\n") : std::nullopt)
+          << where;
+      EXPECT_EQ(names(directory_), existed ? Names{"new.inc"} : Names{}) << where;
+    }
+  }
+}
+
+// Signals at random moments of whole runs, so that some come while the file
+// is written, flushed or renamed. With /proc hidden the temporary has a name
+// from its creation on, which the signal handler must remove.
+TEST_F(FileFaultTest, SignalAtAnyMomentLeavesOldOrNewBytes) {
+  const Arguments arguments{"/R2", "/R3", "/L10"};
+  const std::string declaration = declarationOf(arguments);
+  std::mt19937 random(20261223);
+  const int signals[] = {SIGINT, SIGTERM, SIGHUP, SIGKILL};
+  for (const bool hidden : {false, true}) {
+    if (hidden && kSanitized) continue;
+    int ended = 0;
+    for (int trial = 0; trial < 200; ++trial) {
+      writeFile(path("cone.inc"), kOldScene);
+      Launch how{arguments, directory_.string()};
+      how.arguments.push_back("/Ocone.inc");
+      how.hideProc = hidden;
+      Child child = launch(how);
+      std::this_thread::sleep_for(std::chrono::microseconds(random() % 3000));
+      const int signalNumber = signals[random() % 4];
+      kill(child.pid, signalNumber);
+      const int status = finish(child);
+      if (status == 77) GTEST_SKIP() << "no mount namespace to hide /proc in";
+      const std::string where = "trial " + std::to_string(trial) + ", signal " +
+                                std::to_string(signalNumber) + (hidden ? ", /proc hidden" : "");
+      ASSERT_TRUE(status == 0 || status == 128 + signalNumber) << where << ": status " << status;
+      if (status != 0) ++ended;
+      const std::optional<std::string> content = readWholeFile(path("cone.inc"));
+      ASSERT_TRUE(content == kOldScene || content == declaration) << where;
+      // Only a signal that cannot be caught may leave a temporary (in the
+      // moment between naming it and renaming it).
+      if (signalNumber != SIGKILL) {
+        ASSERT_EQ(names(directory_), Names{"cone.inc"}) << where;
+      }
+      for (const std::string& name : names(directory_)) {
+        if (name != "cone.inc") fs::remove(directory_ / name);
+      }
+    }
+    EXPECT_GT(ended, 0) << "no signal came before the end of a run";
+  }
+}
+
+TEST_F(FileFaultTest, NamedTemporaryWorksWhereNoUnnamedOneCanBeLinked) {
+  if (kSanitized) GTEST_SKIP() << "the sanitizer runtime needs /proc";
+  writeFile(path("cone.inc"), kOldScene);
+  Launch how{{"/R2", "/R3", "/Ocone.inc"}, directory_.string()};
+  how.hideProc = true;
+  const int status = runTool(how);
+  if (status == 77) GTEST_SKIP() << "no mount namespace to hide /proc in";
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(readWholeFile(path("cone.inc")), declarationOf({"/R2", "/R3"}));
+  EXPECT_EQ(names(directory_), Names{"cone.inc"});
+}
+
+// Fifty runs at once on one name, each with a declaration of its own size
+// (about 1.3 to 6 KB), repeated: every run succeeds and the name then holds
+// exactly one of the declarations, whole.
+TEST_F(FileFaultTest, ConcurrentRunsLeaveOneWholeDeclaration) {
+  constexpr int kRuns = 50;
+  std::vector<Arguments> lines;
+  std::set<std::string> declarations;
+  for (int run = 0; run < kRuns; ++run) {
+    Arguments arguments{"/R2", "/R" + std::to_string(3 + run), "/N" + std::string(run * 95, 'n')};
+    if (run % 3 == 0) arguments.push_back("/C");
+    declarations.insert(declarationOf(arguments));
+    arguments.push_back("/Ocone.inc");
+    lines.push_back(arguments);
+  }
+  ASSERT_EQ(declarations.size(), static_cast<std::size_t>(kRuns));
+
+  // A few hundred rounds, fewer when the machine is slow (a sanitizer build).
+  const auto start = std::chrono::steady_clock::now();
+  int rounds = 0;
+  while (rounds < 300 && std::chrono::steady_clock::now() - start < std::chrono::seconds(40)) {
+    writeFile(path("cone.inc"), kOldScene);
+    std::vector<Child> children;
+    for (const Arguments& arguments : lines) children.push_back(launch({arguments, directory_.string()}));
+    for (Child& child : children) ASSERT_EQ(finish(child), 0) << "round " << rounds;
+    const std::optional<std::string> content = readWholeFile(path("cone.inc"));
+    ASSERT_TRUE(content && declarations.count(*content) == 1)
+        << "round " << rounds << ": " << content.value_or("<none>").substr(0, 200);
+    ASSERT_EQ(names(directory_), Names{"cone.inc"}) << "round " << rounds;
+    ++rounds;
+  }
+  RecordProperty("rounds", rounds);
+}
+
+// A run that fails after another run completed the same name: the failing
+// run must not remove or change what the other one wrote.
+TEST_F(FileFaultTest, FailingRunLeavesWhatARacingRunWrote) {
+  const std::string written = declarationOf({"/R2", "/R3"});
+  for (const bool existed : {false, true}) {
+    fs::remove(path("cone.inc"));
+    if (existed) writeFile(path("cone.inc"), kOldScene);
+    // The failing run is held on its full console pipe during its search and
+    // fails when it writes the file, beyond its size limit.
+    Launch failing{{"/R2", "/R3", "/L5000", "/Ocone.inc"}, directory_.string(),
+                   Launch::Console::pipe};
+    failing.sizeLimit = 1024;
+    Child held = launch(failing);
+    ASSERT_TRUE(waitUntilPipeIsFull(held)) << existed;
+    EXPECT_EQ(runTool({{"/R2", "/R3", "/Ocone.inc"}, directory_.string()}), 0) << existed;
+    drain(held);
+    EXPECT_EQ(finish(held), 2) << existed;
+    EXPECT_EQ(readWholeFile(path("cone.inc")), written) << existed;
+    EXPECT_EQ(names(directory_), Names{"cone.inc"}) << existed;
+  }
+}
+
+}  // namespace
