@@ -8,7 +8,9 @@
 // rule, and without '/' no file name can reach outside the sandbox.
 //
 // After each run, abort() on any of:
-//   - a status other than 1 for an empty argument list, 0 or 2 otherwise;
+//   - a status other than 1 for an empty argument list, 0 for a request of
+//     the help or the version, 0 or 2 otherwise;
+//   - a help or version run that leaves a new file or changes the existing one;
 //   - a failed run that leaves a new file or changes the existing one;
 //   - a completed run that did not write exactly one declaration, cut by
 //     its two end planes;
@@ -28,6 +30,7 @@
 #include <string>
 #include <vector>
 
+#include "app/info_request.h"
 #include "app/run.h"
 
 namespace {
@@ -144,13 +147,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   if (lowestFreeDescriptor() != freeDescriptor) violation("a descriptor was left open", arguments);
   const bool empty = arguments.size() == 1;
-  if (empty ? status != 1 : status != 0 && status != 2) violation("unexpected status", arguments);
+  const bool info = infoRequestOf(arguments) != InfoRequest::none;
+  if (info ? status != 0 : empty ? status != 1 : status != 0 && status != 2) {
+    violation("unexpected status", arguments);
+  }
 
   const std::set<std::string> names = directoryEntries();
   if (names.count(kExistingName) == 0) violation("the existing file was removed", arguments);
   const bool existingKept = contentOf(kExistingName) == kExistingContent;
-  if (status != 0) {
-    if (names.size() != 1 || !existingKept) violation("a failed run changed the files", arguments);
+  if (status != 0 || info) {
+    if (names.size() != 1 || !existingKept) {
+      violation("a run without a file changed the files", arguments);
+    }
   } else {
     // Exactly one file is new or changed, and it holds a declaration.
     int written = 0;
