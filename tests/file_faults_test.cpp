@@ -242,7 +242,8 @@ TEST_F(FileFaultTest, SizeLimitBecomesAWriteErrorAndLosesNothing) {
 // filled up to the last block. Writing into the hole of a sparse file needs
 // new blocks too, so a file rewritten in place would lose its head there.
 TEST_F(FileFaultTest, FullFileSystemLosesNothing) {
-  if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) {
+  if (unshare(CLONE_NEWNS) != 0 ||
+      mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) {
     GTEST_SKIP() << "no mount namespace for this user";
   }
   const fs::path disk = makeDirectory();
@@ -283,14 +284,15 @@ TEST_F(FileFaultTest, FullFileSystemLosesNothing) {
 
 TEST_F(FileFaultTest, ClosedConsoleNeverReachesTheFile) {
   const std::string expected = declarationOf({"/R2", "/R3"});
+  const Arguments failing{"/R2", "/R3", "/L0.0000000000000001", "/Okeep.inc"};
   const struct {
     const char* what;
     Arguments arguments;
     bool allClosed;
     int status;
   } cases[] = {
-      {"a failing run, stdout closed", {"/R2", "/R3", "/L0.0000000000000001", "/Okeep.inc"}, false, 2},
-      {"a failing run, 0 to 2 closed", {"/R2", "/R3", "/L0.0000000000000001", "/Okeep.inc"}, true, 2},
+      {"a failing run, stdout closed", failing, false, 2},
+      {"a failing run, 0 to 2 closed", failing, true, 2},
       {"a completed run, stdout closed", {"/R2", "/R3", "/Okeep.inc"}, false, 0},
       {"a completed run, 0 to 2 closed", {"/R2", "/R3", "/Okeep.inc"}, true, 0},
   };
@@ -299,7 +301,8 @@ TEST_F(FileFaultTest, ClosedConsoleNeverReachesTheFile) {
     Launch how{row.arguments, directory_.string(), Launch::Console::closed};
     how.closeAllStandard = row.allClosed;
     EXPECT_EQ(runTool(how), row.status) << row.what;
-    EXPECT_EQ(readWholeFile(path("keep.inc")), row.status == 0 ? expected : "keep me\n") << row.what;
+    EXPECT_EQ(readWholeFile(path("keep.inc")), row.status == 0 ? expected : "keep me\n")
+        << row.what;
     EXPECT_EQ(names(directory_), Names{"keep.inc"}) << row.what;
   }
 }
@@ -416,7 +419,9 @@ TEST_F(FileFaultTest, ConcurrentRunsLeaveOneWholeDeclaration) {
   while (rounds < 300 && std::chrono::steady_clock::now() - start < std::chrono::seconds(40)) {
     writeFile(path("cone.inc"), kOldScene);
     std::vector<Child> children;
-    for (const Arguments& arguments : lines) children.push_back(launch({arguments, directory_.string()}));
+    for (const Arguments& arguments : lines) {
+      children.push_back(launch({arguments, directory_.string()}));
+    }
     for (Child& child : children) ASSERT_EQ(finish(child), 0) << "round " << rounds;
     const std::optional<std::string> content = readWholeFile(path("cone.inc"));
     ASSERT_TRUE(content && declarations.count(*content) == 1)

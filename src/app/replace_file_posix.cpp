@@ -61,7 +61,9 @@ std::string freshTemporaryName() {
     const unsigned long long mixed =
         (static_cast<unsigned long long>(getpid()) << 32) ^
         static_cast<unsigned long long>(now.tv_nsec) ^ (++counter * 0x9e3779b97f4a7c15ull);
-    for (std::size_t i = 0; i < sizeof bits; ++i) bits[i] = static_cast<unsigned char>(mixed >> (8 * i));
+    for (std::size_t i = 0; i < sizeof bits; ++i) {
+      bits[i] = static_cast<unsigned char>(mixed >> (8 * i));
+    }
   }
   char name[32];
   std::snprintf(name, sizeof name, ".vesk-%02x%02x%02x%02x%02x%02x.tmp", bits[0], bits[1], bits[2],
@@ -170,7 +172,8 @@ int keepAttributes(const ReplacementState& state) {
     // Only a privileged run may give a file away; the group alone may still
     // be kept when the run's user belongs to it.
     if (fchown(state.temporary, old.st_uid, old.st_gid) != 0) {
-      [[maybe_unused]] const int group = fchown(state.temporary, static_cast<uid_t>(-1), old.st_gid);
+      [[maybe_unused]] const int group =
+          fchown(state.temporary, static_cast<uid_t>(-1), old.st_gid);
     }
   }
   if (fchmod(state.temporary, old.st_mode & 07777) != 0) return errno;
