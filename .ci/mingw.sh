@@ -35,12 +35,13 @@ export WINEPREFIX=$PWD/build/mingw/wineprefix WINEDEBUG=-all WINEDLLOVERRIDES="m
 export LANG=C.UTF-8
 unset DISPLAY WAYLAND_DISPLAY
 wine64=/usr/lib/wine/wine64
+# Wine's helper processes inherit this script's output; end them with it.
+trap '/usr/lib/wine/wineserver -k 2>/dev/null || true' EXIT
 [[ -d $WINEPREFIX/drive_c ]] || "$wine64" wineboot -i
 # One server for all runs, started outside any run's size limit: wait for a
 # server left from before (wineboot's) to end, then keep one running.
 /usr/lib/wine/wineserver -w
 /usr/lib/wine/wineserver -p
-trap '/usr/lib/wine/wineserver -k || true' EXIT
 
 build/default/tests/windows/windows_compare \
   --linux build/default/vesk --runner "$wine64" --exe "$exe" --golden tests/golden \

@@ -10,7 +10,10 @@ cd "$(dirname "$0")/.."
 root=$PWD
 recorded=$root/tests/golden/length_search
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+export WINEPREFIX=$root/build/mingw/wineprefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+unset DISPLAY WAYLAND_DISPLAY
+# Wine's helper processes inherit this script's output; end them with it.
+trap 'rm -rf "$work"; /usr/lib/wine/wineserver -k 2>/dev/null || true' EXIT
 
 # Runs a tool on the recorded arguments in a fresh folder and compares its
 # console and file with the record, reading CR LF as LF when $2 says so.
@@ -69,10 +72,7 @@ for licence in LICENSE LICENSE.md LICENSE.txt COPYING; do
     break
   fi
 done
-export WINEPREFIX=$root/build/mingw/wineprefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-unset DISPLAY WAYLAND_DISPLAY
 printf '#!/bin/sh\nexec /usr/lib/wine/wine64 %q "$@"\n' "$work/zip/vesk.exe" >"$work/vesk-zip"
 chmod +x "$work/vesk-zip"
 check_run "$work/vesk-zip" crlf
-/usr/lib/wine/wineserver -k || true
 echo "packages: all three packages hold and run"
