@@ -35,8 +35,8 @@
 
 namespace {
 
-constexpr const char* kExistingName = "cone.inc";
-constexpr const char* kExistingContent = "// a scene author's own file; a failed run must keep it\n";
+constexpr const char* existingName = "cone.inc";
+constexpr const char* existingContent = "// a scene author's own file; a failed run must keep it\n";
 
 struct Sandbox {
   int directory = -1;  // the sandbox, made once per process
@@ -112,7 +112,7 @@ std::string contentOf(const std::string& name) {
 }
 
 void writeExistingFile() {
-  std::ofstream(kExistingName, std::ios::binary | std::ios::trunc) << kExistingContent;
+  std::ofstream(existingName, std::ios::binary | std::ios::trunc) << existingContent;
 }
 
 // The lines of a declaration that cut the quadric at an end height, in
@@ -139,7 +139,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::vector<std::string> arguments = splitArguments(data, size);
   Sandbox& s = sandbox();
   if (fchdir(s.directory) != 0) std::abort();
-  if (directoryEntries() != std::set<std::string>{kExistingName}) writeExistingFile();
+  if (directoryEntries() != std::set<std::string>{existingName}) writeExistingFile();
   const int freeDescriptor = lowestFreeDescriptor();
 
   const int status = runVesk(arguments, s.console);
@@ -153,8 +153,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
 
   const std::set<std::string> names = directoryEntries();
-  if (names.count(kExistingName) == 0) violation("the existing file was removed", arguments);
-  const bool existingKept = contentOf(kExistingName) == kExistingContent;
+  if (names.count(existingName) == 0) violation("the existing file was removed", arguments);
+  const bool existingKept = contentOf(existingName) == existingContent;
   if (status != 0 || info) {
     if (names.size() != 1 || !existingKept) {
       violation("a run without a file changed the files", arguments);
@@ -163,7 +163,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Exactly one file is new or changed, and it holds a declaration.
     int written = 0;
     for (const std::string& name : names) {
-      if (name == kExistingName && existingKept) continue;
+      if (name == existingName && existingKept) continue;
       ++written;
       const std::string content = contentOf(name);
       if (content.rfind("#declare ", 0) != 0) {
@@ -173,7 +173,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (written != 1) violation("a completed run did not write one file", arguments);
     for (const std::string& name : names) {
-      if (name != kExistingName) unlink(name.c_str());
+      if (name != existingName) unlink(name.c_str());
     }
     if (!existingKept) writeExistingFile();
   }

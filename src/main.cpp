@@ -24,7 +24,7 @@ int wmain(int argc, wchar_t** argv) {
 int main(int argc, char** argv) {
   // Process-wide, before any file is opened: no file can take a console
   // descriptor, and a signal leaves no temporary behind.
-  if (!openStandardDescriptors()) return ExitError;
+  if (!openStandardDescriptors()) return exitError;
   installSignalCleanup();
   const std::vector<std::string> arguments(argv, argv + argc);
   return runVesk(arguments, stdout);

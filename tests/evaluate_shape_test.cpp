@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr double kTwelveDecimals = 5e-13;
+constexpr double twelveDecimals = 5e-13;
 
 struct ShapeCase {
   const char* name;
@@ -19,7 +19,7 @@ struct ShapeCase {
   double fociDistance, inverseBSquared, boundRadius;
 };
 
-const ShapeCase kShapes[] = {
+const ShapeCase knownShapes[] = {
     {"one side of the waist", 2, 3, 1, 1, 1.732050807569, 2.828427124746, 1.096376317177,
      49.106605350869, 46.686143341717, 45, 1.414213562373, 1, 3.066025155999},
     {"across the waist", 2, -3, 1, 1, 1.732050807569, -2.828427124746, 4.560477932315,
@@ -33,7 +33,7 @@ const ShapeCase kShapes[] = {
 };
 
 TEST(EvaluateShapeTest, KnownShapes) {
-  for (const ShapeCase& c : kShapes) {
+  for (const ShapeCase& c : knownShapes) {
     ConeShape shape;
     shape.radius1 = c.radius1;
     shape.radius2 = c.radius2;
@@ -41,16 +41,16 @@ TEST(EvaluateShapeTest, KnownShapes) {
     shape.bValue = c.bValue;
     ConeGeometry geometry;
     evaluateShape(shape, geometry);
-    EXPECT_NEAR(geometry.endHeight1, c.endHeight1, kTwelveDecimals) << c.name;
-    EXPECT_NEAR(geometry.endHeight2, c.endHeight2, kTwelveDecimals) << c.name;
-    EXPECT_NEAR(geometry.coneLength, c.coneLength, kTwelveDecimals) << c.name;
-    EXPECT_NEAR(geometry.tangentAngle1, c.tangentAngle1, kTwelveDecimals) << c.name;
-    EXPECT_NEAR(geometry.tangentAngle2, c.tangentAngle2, kTwelveDecimals) << c.name;
-    EXPECT_NEAR(geometry.asymptoteAngle, c.asymptoteAngle, kTwelveDecimals) << c.name;
-    EXPECT_NEAR(geometry.fociDistance, c.fociDistance, kTwelveDecimals) << c.name;
+    EXPECT_NEAR(geometry.endHeight1, c.endHeight1, twelveDecimals) << c.name;
+    EXPECT_NEAR(geometry.endHeight2, c.endHeight2, twelveDecimals) << c.name;
+    EXPECT_NEAR(geometry.coneLength, c.coneLength, twelveDecimals) << c.name;
+    EXPECT_NEAR(geometry.tangentAngle1, c.tangentAngle1, twelveDecimals) << c.name;
+    EXPECT_NEAR(geometry.tangentAngle2, c.tangentAngle2, twelveDecimals) << c.name;
+    EXPECT_NEAR(geometry.asymptoteAngle, c.asymptoteAngle, twelveDecimals) << c.name;
+    EXPECT_NEAR(geometry.fociDistance, c.fociDistance, twelveDecimals) << c.name;
     EXPECT_EQ(geometry.inverseASquared, 1) << c.name;
     EXPECT_EQ(geometry.inverseBSquared, c.inverseBSquared) << c.name;
-    EXPECT_NEAR(geometry.boundRadius, c.boundRadius, kTwelveDecimals) << c.name;
+    EXPECT_NEAR(geometry.boundRadius, c.boundRadius, twelveDecimals) << c.name;
   }
 }
 
@@ -60,12 +60,12 @@ TEST(EvaluateShapeTest, EndsNearAndFarFromTheWaist) {
   shape.radius2 = 3;
   ConeGeometry geometry;
   evaluateShape(shape, geometry);
-  EXPECT_NEAR(geometry.endHeight1, 0.000447213607, kTwelveDecimals);
-  EXPECT_NEAR(geometry.tangentAngle1, 89.974376552060, kTwelveDecimals);
+  EXPECT_NEAR(geometry.endHeight1, 0.000447213607, twelveDecimals);
+  EXPECT_NEAR(geometry.tangentAngle1, 89.974376552060, twelveDecimals);
 
   shape.radius1 = 1000000;
   evaluateShape(shape, geometry);
-  EXPECT_NEAR(geometry.tangentAngle1, 45.000000000014, kTwelveDecimals);
+  EXPECT_NEAR(geometry.tangentAngle1, 45.000000000014, twelveDecimals);
   EXPECT_GT(geometry.tangentAngle1, geometry.asymptoteAngle);
 }
 

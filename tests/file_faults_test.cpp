@@ -35,9 +35,9 @@ using Arguments = std::vector<std::string>;
 using Names = std::vector<std::string>;
 
 #if defined(__SANITIZE_ADDRESS__)
-constexpr bool kSanitized = true;  // the sanitizer runtime needs /proc
+constexpr bool sanitized = true;  // the sanitizer runtime needs /proc
 #else
-constexpr bool kSanitized = false;
+constexpr bool sanitized = false;
 #endif
 
 // How a child run of the tool is set up.
@@ -187,7 +187,7 @@ class FileFaultTest : public testing::Test {
   std::vector<fs::path> made_;
 };
 
-const std::string kOldScene = [] {
+const std::string oldScene = [] {
   std::string text;
   while (text.size() < 4700) text += "// old scene line\n";
   return text.substr(0, 4700);
@@ -202,7 +202,7 @@ TEST_F(FileFaultTest, SizeLimitBecomesAWriteErrorAndLosesNothing) {
   const Existing existing[] = {
       {"no file", std::nullopt},
       {"a small file", std::string("keep me\n")},
-      {"a larger file", kOldScene},
+      {"a larger file", oldScene},
       {"a sparse file", sparse},
   };
   for (const bool ignored : {true, false}) {
@@ -353,10 +353,10 @@ TEST_F(FileFaultTest, SignalAtAnyMomentLeavesOldOrNewBytes) {
   std::mt19937 random(20261223);
   const int signals[] = {SIGINT, SIGTERM, SIGHUP, SIGKILL};
   for (const bool hidden : {false, true}) {
-    if (hidden && kSanitized) continue;
+    if (hidden && sanitized) continue;
     int ended = 0;
     for (int trial = 0; trial < 200; ++trial) {
-      writeFile(path("cone.inc"), kOldScene);
+      writeFile(path("cone.inc"), oldScene);
       Launch how{arguments, directory_.string()};
       how.arguments.push_back("/Ocone.inc");
       how.hideProc = hidden;
@@ -371,7 +371,7 @@ TEST_F(FileFaultTest, SignalAtAnyMomentLeavesOldOrNewBytes) {
       ASSERT_TRUE(status == 0 || status == 128 + signalNumber) << where << ": status " << status;
       if (status != 0) ++ended;
       const std::optional<std::string> content = readWholeFile(path("cone.inc"));
-      ASSERT_TRUE(content == kOldScene || content == declaration) << where;
+      ASSERT_TRUE(content == oldScene || content == declaration) << where;
       // Only a signal that cannot be caught may leave a temporary (in the
       // moment between naming it and renaming it).
       if (signalNumber != SIGKILL) {
@@ -386,8 +386,8 @@ TEST_F(FileFaultTest, SignalAtAnyMomentLeavesOldOrNewBytes) {
 }
 
 TEST_F(FileFaultTest, NamedTemporaryWorksWhereNoUnnamedOneCanBeLinked) {
-  if (kSanitized) GTEST_SKIP() << "the sanitizer runtime needs /proc";
-  writeFile(path("cone.inc"), kOldScene);
+  if (sanitized) GTEST_SKIP() << "the sanitizer runtime needs /proc";
+  writeFile(path("cone.inc"), oldScene);
   Launch how{{"/R2", "/R3", "/Ocone.inc"}, directory_.string()};
   how.hideProc = true;
   const int status = runTool(how);
@@ -401,23 +401,23 @@ TEST_F(FileFaultTest, NamedTemporaryWorksWhereNoUnnamedOneCanBeLinked) {
 // (about 1.3 to 6 KB), repeated: every run succeeds and the name then holds
 // exactly one of the declarations, whole.
 TEST_F(FileFaultTest, ConcurrentRunsLeaveOneWholeDeclaration) {
-  constexpr int kRuns = 50;
+  constexpr int runCount = 50;
   std::vector<Arguments> lines;
   std::set<std::string> declarations;
-  for (int run = 0; run < kRuns; ++run) {
+  for (int run = 0; run < runCount; ++run) {
     Arguments arguments{"/R2", "/R" + std::to_string(3 + run), "/N" + std::string(run * 95, 'n')};
     if (run % 3 == 0) arguments.push_back("/C");
     declarations.insert(declarationOf(arguments));
     arguments.push_back("/Ocone.inc");
     lines.push_back(arguments);
   }
-  ASSERT_EQ(declarations.size(), static_cast<std::size_t>(kRuns));
+  ASSERT_EQ(declarations.size(), static_cast<std::size_t>(runCount));
 
   // A few hundred rounds, fewer when the machine is slow (a sanitizer build).
   const auto start = std::chrono::steady_clock::now();
   int rounds = 0;
   while (rounds < 300 && std::chrono::steady_clock::now() - start < std::chrono::seconds(40)) {
-    writeFile(path("cone.inc"), kOldScene);
+    writeFile(path("cone.inc"), oldScene);
     std::vector<Child> children;
     for (const Arguments& arguments : lines) {
       children.push_back(launch({arguments, directory_.string()}));
@@ -438,7 +438,7 @@ TEST_F(FileFaultTest, FailingRunLeavesWhatARacingRunWrote) {
   const std::string written = declarationOf({"/R2", "/R3"});
   for (const bool existed : {false, true}) {
     fs::remove(path("cone.inc"));
-    if (existed) writeFile(path("cone.inc"), kOldScene);
+    if (existed) writeFile(path("cone.inc"), oldScene);
     // The failing run is held on its full console pipe during its search and
     // fails when it writes the file, beyond its size limit.
     Launch failing{{"/R2", "/R3", "/L5000", "/Ocone.inc"}, directory_.string(),

@@ -22,8 +22,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kExistingName = "cone.inc";
-constexpr const char* kExistingContent = "// a scene author's own file\n";
+constexpr const char* existingName = "cone.inc";
+constexpr const char* existingContent = "// a scene author's own file\n";
 
 struct Finding {
   const char* name;
@@ -38,7 +38,7 @@ void expectStatusAndFileRule(const Finding& finding) {
   std::string pattern = (fs::temp_directory_path() / "vesk-fuzz-regression-XXXXXX").string();
   ASSERT_NE(mkdtemp(pattern.data()), nullptr);
   const fs::path directory = pattern;
-  std::ofstream(directory / kExistingName, std::ios::binary) << kExistingContent;
+  std::ofstream(directory / existingName, std::ios::binary) << existingContent;
   fs::current_path(directory);
 
   std::vector<std::string> arguments{"vesk"};
@@ -55,12 +55,12 @@ void expectStatusAndFileRule(const Finding& finding) {
   for (const fs::directory_entry& entry : fs::directory_iterator(directory)) {
     names.insert(entry.path().filename().string());
   }
-  const std::string existing = readWholeFile(kExistingName).value_or("<missing>");
+  const std::string existing = readWholeFile(existingName).value_or("<missing>");
   std::string written;
   for (const std::string& name : names) {
-    if (name != kExistingName) written = readWholeFile(name).value_or("");
+    if (name != existingName) written = readWholeFile(name).value_or("");
   }
-  if (existing != kExistingContent) written = existing;
+  if (existing != existingContent) written = existing;
   fs::current_path(home);
   fs::remove_all(directory);
 
@@ -71,8 +71,8 @@ void expectStatusAndFileRule(const Finding& finding) {
     EXPECT_EQ(written.rfind("#declare ", 0), 0u) << finding.name << ": no declaration written";
     EXPECT_LE(names.size(), 2u) << finding.name;
   } else {
-    EXPECT_EQ(names, std::set<std::string>{kExistingName}) << finding.name;
-    EXPECT_EQ(existing, kExistingContent) << finding.name;
+    EXPECT_EQ(names, std::set<std::string>{existingName}) << finding.name;
+    EXPECT_EQ(existing, existingContent) << finding.name;
   }
 }
 
@@ -81,23 +81,23 @@ void expectStatusAndFileRule(const Finding& finding) {
 // heights alone. Such a search now ends within a second or so: with the
 // step-by-step result when it judges at most 10^8 raises one by one, else
 // refused as too long.
-constexpr const char* kFarewell = "Thank you for using Vesk!\n";
-const Finding kSlowSearches[] = {
+constexpr const char* farewellLine = "Thank you for using Vesk!\n";
+const Finding slowSearches[] = {
     {"nearly_equal_radii_length_100",
      {"-", "-L100", "-R2", "-R2.00000000001", "-Oconre"}, 2,
      "ERROR: hypercone length value needs too long a search\n"},
     {"nearly_equal_radii_length_1",
-     {"/R2", "/R2.00000000001", "/L1", "/Ocone.inc"}, 0, kFarewell},
+     {"/R2", "/R2.00000000001", "/L1", "/Ocone.inc"}, 0, farewellLine},
     {"nearly_equal_radii_length_10",
-     {"/R2", "/R2.00000000001", "/L10", "/Ocone.inc"}, 0, kFarewell},
+     {"/R2", "/R2.00000000001", "/L10", "/Ocone.inc"}, 0, farewellLine},
     {"nearly_equal_radii_length_1000",
-     {"/R10", "/R10.00000000023900484", "/L1000", "/Ocone.inc"}, 0, kFarewell},
+     {"/R10", "/R10.00000000023900484", "/L1000", "/Ocone.inc"}, 0, farewellLine},
     {"nearly_equal_radii_length_2922441",
-     {"-R10", "-R10.00000001257741997", "-L2922441", "-O--O-cone"}, 0, kFarewell},
+     {"-R10", "-R10.00000001257741997", "-L2922441", "-O--O-cone"}, 0, farewellLine},
 };
 
 TEST(FuzzRegressionTest, LongSearchesForNearlyEqualRadiiEnd) {
-  for (const Finding& finding : kSlowSearches) expectStatusAndFileRule(finding);
+  for (const Finding& finding : slowSearches) expectStatusAndFileRule(finding);
 }
 
 }  // namespace

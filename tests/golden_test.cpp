@@ -28,7 +28,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kOutputName = "cone.inc";
+constexpr const char* outputName = "cone.inc";
 
 std::vector<std::string> caseNames() {
   std::vector<std::string> names;
@@ -66,10 +66,10 @@ class GoldenTest : public testing::TestWithParam<std::string> {};
 
 TEST_P(GoldenTest, MatchesTheRecordedRun) {
   const fs::path directory = fs::path(VESK_GOLDEN_DIR) / GetParam();
-  const fs::path expectedFile = directory / kOutputName;
+  const fs::path expectedFile = directory / outputName;
   const std::optional<std::vector<std::string>> arguments = readArguments(directory / "args");
   ASSERT_TRUE(arguments.has_value()) << "no readable args file in " << directory;
-  const VeskRun run = runVeskExecutable(*arguments, kOutputName);
+  const VeskRun run = runVeskExecutable(*arguments, outputName);
 
   if (updating()) {
     ASSERT_TRUE(writeWholeFile(directory / "console", run.console)) << directory;
@@ -102,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(Golden, GoldenTest, testing::ValuesIn(caseNames()),
 
 // A write that fails must not be taken for success.
 TEST(OutputWriteFailureTest, FullDeviceIsAnError) {
-  const VeskRun run = runVeskExecutable({"/R3", "/R4", "/A2", "/B1", "/O/dev/full"}, kOutputName);
+  const VeskRun run = runVeskExecutable({"/R3", "/R4", "/A2", "/B1", "/O/dev/full"}, outputName);
   EXPECT_EQ(run.status, 2);
   EXPECT_EQ(run.console,
             "VESK: HyperCone of One Sheet\n"
@@ -115,7 +115,7 @@ TEST(OutputWriteFailureTest, PartlyWrittenNewFileIsRemoved) {
   VeskRun run;
   {
     const FileSizeLimit limit(512);
-    run = runVeskExecutable({"/R3", "/R4", "/A2", "/B1", "/Ocone.inc"}, kOutputName);
+    run = runVeskExecutable({"/R3", "/R4", "/A2", "/B1", "/Ocone.inc"}, outputName);
   }
   EXPECT_EQ(run.status, 2);
   EXPECT_EQ(run.console,

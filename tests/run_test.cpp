@@ -12,7 +12,7 @@ namespace {
 using Arguments = std::vector<std::string>;
 
 // The banner and the usage text, as a user sees them before a message.
-const std::string kBannerAndUsage =
+const std::string bannerAndUsage =
     "VESK: HyperCone of One Sheet\n"
     "Creates a Persistance of Vision declaration for a cone using a sliced\n"
     "hyperboloid of one sheet.\n\n"
@@ -35,7 +35,7 @@ const std::string kBannerAndUsage =
 
 TEST(Run, EmptyCommandLineShowsTheUsageAndEndsWithOne) {
   const VeskRun run = runVeskExecutable({});
-  EXPECT_EQ(run.console, kBannerAndUsage);
+  EXPECT_EQ(run.console, bannerAndUsage);
   EXPECT_EQ(run.status, 1);
   EXPECT_TRUE(run.leftFiles.empty());
 }
@@ -48,17 +48,17 @@ TEST(Run, HelpAndVersionAloneEndWithZero) {
     std::string console;
     int status;
   } cases[] = {
-      {{"--help"}, kBannerAndUsage, 0},
-      {{"-h"}, kBannerAndUsage, 0},
-      {{"-?"}, kBannerAndUsage, 0},
-      {{"/?"}, kBannerAndUsage, 0},
+      {{"--help"}, bannerAndUsage, 0},
+      {{"-h"}, bannerAndUsage, 0},
+      {{"-?"}, bannerAndUsage, 0},
+      {{"/?"}, bannerAndUsage, 0},
       {{"--version"}, "vesk 1.0\n", 0},
       {{"-V"}, "vesk 1.0\n", 0},
-      {{"-H"}, kBannerAndUsage + "ERROR: invalid parameter: -H\n", 2},
-      {{"--HELP"}, kBannerAndUsage + "ERROR: invalid parameter: --HELP\n", 2},
-      {{"/?", "/R2"}, kBannerAndUsage + "ERROR: invalid parameter: /?\n", 2},
+      {{"-H"}, bannerAndUsage + "ERROR: invalid parameter: -H\n", 2},
+      {{"--HELP"}, bannerAndUsage + "ERROR: invalid parameter: --HELP\n", 2},
+      {{"/?", "/R2"}, bannerAndUsage + "ERROR: invalid parameter: /?\n", 2},
       {{"/R2", "/R3", "/Ocone.inc", "--version"},
-       kBannerAndUsage + "ERROR: invalid parameter: --version\n", 2},
+       bannerAndUsage + "ERROR: invalid parameter: --version\n", 2},
   };
   for (const auto& row : cases) {
     const std::string where = testing::PrintToString(row.arguments);
@@ -92,7 +92,7 @@ TEST(Run, CommandLineFaultsShowUsageAndMessageAndEndWithTwo) {
   for (const auto& row : cases) {
     const std::string where = testing::PrintToString(row.arguments);
     const VeskRun run = runVeskExecutable(row.arguments);
-    EXPECT_EQ(run.console, kBannerAndUsage + row.message) << where;
+    EXPECT_EQ(run.console, bannerAndUsage + row.message) << where;
     EXPECT_EQ(run.status, 2) << where;
     EXPECT_TRUE(run.leftFiles.empty()) << where;  // a file the run created is gone again
   }
@@ -134,7 +134,7 @@ TEST(Run, CompletedRunReplacesTheFileAndEndsWithZero) {
 TEST(Run, EndsAtTheSameHeightAreRefused) {
   const std::string clearing = "\r" + std::string(65, ' ') + "\r";
   const std::string refusal = "ERROR: the two radii give ends at the same height\n";
-  const std::string usage = kBannerAndUsage.substr(kBannerAndUsage.find('\n') + 1);
+  const std::string usage = bannerAndUsage.substr(bannerAndUsage.find('\n') + 1);
   const Arguments lines[] = {
       {"/R6.381", "/R6.381000000000001", "/Ocone.inc"},
       {"/R19.26", "/R19.260000000000005", "/Ocone.inc", "/C"},

@@ -39,10 +39,10 @@ struct ValueSwitchTest {
 };
 
 constexpr ValueSwitchTest valueSwitches[] = {
-    {'r', nullptr, ValueSwitch::Radius}, {'l', nullptr, ValueSwitch::Length},
-    {'t', "t!", ValueSwitch::Theta},     {'a', nullptr, ValueSwitch::A},
-    {'b', nullptr, ValueSwitch::B},      {'o', nullptr, ValueSwitch::Output},
-    {'n', nullptr, ValueSwitch::Name},
+    {'r', nullptr, ValueSwitch::radius}, {'l', nullptr, ValueSwitch::length},
+    {'t', "t!", ValueSwitch::theta},     {'a', nullptr, ValueSwitch::a},
+    {'b', nullptr, ValueSwitch::b},      {'o', nullptr, ValueSwitch::output},
+    {'n', nullptr, ValueSwitch::name},
 };
 
 // True when `text` is the switch's letters alone, without a prefix, in any

@@ -81,12 +81,12 @@ int runVesk(const std::vector<std::string>& arguments, std::FILE* console) {
   const InfoRequest info = infoRequestOf(arguments);
   if (info == InfoRequest::version) {
     printVersion(console);
-    return ExitSuccess;
+    return exitSuccess;
   }
   printBanner(console);
   if (arguments.size() <= 1 || info == InfoRequest::help) {
     printUsage(console);
-    return info == InfoRequest::help ? ExitSuccess : ExitEmptyCommandLine;
+    return info == InfoRequest::help ? exitSuccess : exitEmptyCommandLine;
   }
 
   // degreesPerRadian() is computed once, on first use; the object name starts
@@ -116,12 +116,12 @@ int runVesk(const std::vector<std::string>& arguments, std::FILE* console) {
 
     printConsoleStats(console, request.shape, request.wish, geometry, statWidth);
     printFarewell(console);
-    return ExitSuccess;
+    return exitSuccess;
   } catch (const RunError& error) {
     request.outputFile.discard();
     if (error.showUsage()) printUsage(console);
     std::fputs(error.what(), console);
-    return ExitError;
+    return exitError;
   } catch (...) {
     // Anything else (memory exhausted) still leaves no temporary behind, even
     // when nothing catches it further up.

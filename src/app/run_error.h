@@ -2,7 +2,7 @@
 //
 // Thrown where a check fails, with the message line already formatted, and
 // caught only at the top of the run, which prints it (after the usage text for
-// a command-line fault) and ends the run with ExitError.
+// a command-line fault) and ends the run with exitError.
 #pragma once
 
 #include <stdexcept>

@@ -166,13 +166,13 @@ void processName(const std::string& text, ConeRequest& request) {
 
 const char* missingValueMessage(ValueSwitch which) {
   switch (which) {
-    case ValueSwitch::Radius: return "%s radius flag missing value\n";
-    case ValueSwitch::Length: return "%s hypercone length flag missing value\n";
-    case ValueSwitch::Theta: return "%s theta angle flag missing value\n";
-    case ValueSwitch::A: return "%s [A] value flag missing value\n";
-    case ValueSwitch::B: return "%s [B] value flag missing value\n";
-    case ValueSwitch::Output: return "%s output filename flag missing value\n";
-    case ValueSwitch::Name: return "%s object-name flag missing value\n";
+    case ValueSwitch::radius: return "%s radius flag missing value\n";
+    case ValueSwitch::length: return "%s hypercone length flag missing value\n";
+    case ValueSwitch::theta: return "%s theta angle flag missing value\n";
+    case ValueSwitch::a: return "%s [A] value flag missing value\n";
+    case ValueSwitch::b: return "%s [B] value flag missing value\n";
+    case ValueSwitch::output: return "%s output filename flag missing value\n";
+    case ValueSwitch::name: return "%s object-name flag missing value\n";
   }
   __builtin_unreachable();  // every switch is listed above
 }
@@ -188,19 +188,19 @@ void processValueSwitch(ValueSwitch which, bool attached, const std::string& att
   const std::string text =
       takeValueText(attached, attachedText, arguments, index, missingValueMessage(which));
   switch (which) {
-    case ValueSwitch::Radius: processRadius(text, request); break;
-    case ValueSwitch::Length:
+    case ValueSwitch::radius: processRadius(text, request); break;
+    case ValueSwitch::length:
       processPositive(lengthValue, text, request.wish.wantedLength, request.wish.lengthGiven);
       break;
-    case ValueSwitch::Theta: processTheta(text, request); break;
-    case ValueSwitch::A:
+    case ValueSwitch::theta: processTheta(text, request); break;
+    case ValueSwitch::a:
       processPositive(aValue, text, request.shape.aValue, request.aGiven);
       break;
-    case ValueSwitch::B:
+    case ValueSwitch::b:
       processPositive(bValue, text, request.shape.bValue, request.bGiven);
       break;
-    case ValueSwitch::Output: processOutput(text, request); break;
-    case ValueSwitch::Name: processName(text, request); break;
+    case ValueSwitch::output: processOutput(text, request); break;
+    case ValueSwitch::name: processName(text, request); break;
   }
 }
 

@@ -40,7 +40,7 @@
 namespace {
 
 // U = 2^-53, the relative error of one rounding to double.
-constexpr double kUnit = 0x1p-53;
+constexpr double unitRoundoff = 0x1p-53;
 
 // Covers the rounding of the bound's own extended arithmetic: 1 - 2^-58.
 Extended shave() { return Extended(1.0) - 0x1p-58; }
@@ -105,7 +105,7 @@ Extended lengthShortBound(const ShapeConstants& constants, double shortLength) {
   if (!(shortLength >= 0) || !(slope > 0.0) || !isFiniteExtended(slope)) return -1.0;
   const Extended magnifier = (root1 + root2) / slope;
   const Extended error =
-      Extended(2.0) * (Extended(2.0) + Extended(1.5) * magnifier) * marginFactor() * kUnit;
+      Extended(2.0) * (Extended(2.0) + Extended(1.5) * magnifier) * marginFactor() * unitRoundoff;
   return shortLength / (slope * (Extended(1.0) + error)) * shave();
 }
 
@@ -113,6 +113,6 @@ Extended thetaShortBound(const ShapeConstants& constants, double shortIntercept)
   const Extended root1 = sqrtExtended(heightFactor(constants, constants.r1Squared));
   if (!(shortIntercept >= 0) || !(root1 > 0.0) || !isFiniteExtended(root1)) return -1.0;
   // 4.6 U, doubled.
-  const Extended error = Extended(2.0) * (Extended(46.0) / 10.0) * kUnit;
+  const Extended error = Extended(2.0) * (Extended(46.0) / 10.0) * unitRoundoff;
   return shortIntercept * root1 / (Extended(1.0) + error) * shave();
 }

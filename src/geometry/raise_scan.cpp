@@ -22,15 +22,15 @@
 namespace {
 
 // Raises judged on the calling thread before the other threads start.
-constexpr std::uint64_t kSerialRaises = 1 << 14;
+constexpr std::uint64_t serialRaises = 1 << 14;
 // Raises in one chunk: a few milliseconds of work.
-constexpr std::uint64_t kChunkRaises = 1 << 16;
+constexpr std::uint64_t chunkRaises = 1 << 16;
 // How often a chunk looks whether an earlier decisive raise was found.
-constexpr std::uint64_t kLookEvery = 1 << 12;
+constexpr std::uint64_t lookEvery = 1 << 12;
 // The time between two progress lines of a long scan.
-constexpr auto kLineInterval = std::chrono::milliseconds(100);
+constexpr auto lineInterval = std::chrono::milliseconds(100);
 
-constexpr std::uint64_t kNone = UINT64_MAX;
+constexpr std::uint64_t noRaise = UINT64_MAX;
 
 // B after `raises` raises of `start`; nothing when the climb stalls before.
 std::optional<double> bAfter(double start, double step, std::uint64_t raises) {
@@ -47,7 +47,7 @@ RaiseScan judgeRaises(const SeekMeasure& measure, double bValue, double step, st
   double current = raisedB(bValue, step);
   if (current == bValue) return {};  // an earlier raise left B unmoved and decided
   for (std::uint64_t raise = first; raise <= last; ++raise) {
-    if (decided != nullptr && raise % kLookEvery == 0 &&
+    if (decided != nullptr && raise % lookEvery == 0 &&
         decided->load(std::memory_order_relaxed) < raise) {
       return {};
     }
@@ -74,22 +74,22 @@ struct ChunkedScan {
   std::uint64_t last;   // the last raise to judge
   std::uint64_t chunks;
   std::atomic<std::uint64_t> nextChunk{0};
-  std::atomic<std::uint64_t> decided{kNone};
+  std::atomic<std::uint64_t> decided{noRaise};
   std::unique_ptr<std::atomic<bool>[]> done;
   std::unique_ptr<RaiseScan[]> found;
 
   ChunkedScan(const SeekMeasure& measureIn, double startIn, double stepIn, std::uint64_t firstIn,
               std::uint64_t lastIn)
       : measure(measureIn), start(startIn), step(stepIn), first(firstIn), last(lastIn),
-        chunks((lastIn - firstIn) / kChunkRaises + 1),
+        chunks((lastIn - firstIn) / chunkRaises + 1),
         done(new std::atomic<bool>[chunks]),
         found(new RaiseScan[chunks]) {
     for (std::uint64_t chunk = 0; chunk < chunks; ++chunk) done[chunk].store(false);
   }
 
-  std::uint64_t firstOf(std::uint64_t chunk) const { return first + chunk * kChunkRaises; }
+  std::uint64_t firstOf(std::uint64_t chunk) const { return first + chunk * chunkRaises; }
   std::uint64_t lastOf(std::uint64_t chunk) const {
-    return std::min(firstOf(chunk) + kChunkRaises - 1, last);
+    return std::min(firstOf(chunk) + chunkRaises - 1, last);
   }
 };
 
@@ -114,11 +114,11 @@ bool judgeChunks(ChunkedScan& scan, bool oneChunk) {
   }
 }
 
-// The calling thread's share: chunks, and between them, every kLineInterval,
+// The calling thread's share: chunks, and between them, every lineInterval,
 // the progress line of the last raise before which every raise is judged
 // and none decided.
 void judgeChunksShowingLines(ChunkedScan& scan, const ScanLine& line) {
-  auto lineDue = std::chrono::steady_clock::now() + kLineInterval;
+  auto lineDue = std::chrono::steady_clock::now() + lineInterval;
   std::uint64_t judged = 0;  // chunks from the first on that are all done
   std::uint64_t shownRaise = 0;
   while (judgeChunks(scan, true)) {
@@ -131,7 +131,7 @@ void judgeChunksShowingLines(ChunkedScan& scan, const ScanLine& line) {
     // raises exists and its measure is what the line of `raise` shows.
     line(*bAfter(scan.start, scan.step, raise - 1));
     shownRaise = raise;
-    lineDue = std::chrono::steady_clock::now() + kLineInterval;
+    lineDue = std::chrono::steady_clock::now() + lineInterval;
   }
 }
 
@@ -139,7 +139,7 @@ void judgeChunksShowingLines(ChunkedScan& scan, const ScanLine& line) {
 
 RaiseScan scanRaises(const SeekMeasure& measure, double start, double step,
                      std::uint64_t mostRaises, const ScanLine& line, unsigned threads) {
-  const std::uint64_t serial = std::min(mostRaises, kSerialRaises);
+  const std::uint64_t serial = std::min(mostRaises, serialRaises);
   const RaiseScan early = judgeRaises(measure, start, step, 1, serial, nullptr);
   if (early.found || serial == mostRaises) return early;
 
@@ -158,7 +158,7 @@ RaiseScan scanRaises(const SeekMeasure& measure, double start, double step,
     judgeChunksShowingLines(scan, line);
   }  // the helpers are joined here
   const std::uint64_t decided = scan.decided.load();
-  if (decided == kNone) return {};
+  if (decided == noRaise) return {};
   for (std::uint64_t chunk = 0; chunk < scan.chunks; ++chunk) {
     if (scan.found[chunk].found && scan.found[chunk].raises == decided) return scan.found[chunk];
   }

@@ -11,9 +11,9 @@
 
 namespace {
 
-constexpr double kFirstB = 1e-14;
+constexpr double firstB = 1e-14;
 // Searches of up to this many iterations report every iteration.
-constexpr std::uint64_t kAllIterationsUpTo = 10000;
+constexpr std::uint64_t allIterationsUpTo = 10000;
 
 double firstStepOf(SeekTarget target) { return target == SeekTarget::length ? 1 : 0.1; }
 
@@ -35,10 +35,10 @@ void report(SeekProgress* progress, const SeekMeasure& measure, double achieved)
 
 // A search between two iterations.
 struct Climb {
-  double bValue = kFirstB;       // the B of the next iteration
+  double bValue = firstB;       // the B of the next iteration
   double step = 0;
   double shown = 0;              // the measure the next iteration's line shows
-  double evaluatedB = kFirstB;   // the B of the last evaluation
+  double evaluatedB = firstB;   // the B of the last evaluation
   double difference = 0;         // achieved - wish of the last evaluation
   std::uint64_t iterations = 0;  // of the step-by-step climb
   std::uint64_t evaluated = 0;   // iterations evaluated
@@ -209,9 +209,9 @@ SeekResult seekShape(SeekTarget target, const ConeShape& shape, const ConeWish& 
   // every iteration makes: a search it cannot end within them takes more
   // iterations. The search is then made again, reporting its iterations.
   SeekRules probing;
-  probing.mostEvaluated = kAllIterationsUpTo;
+  probing.mostEvaluated = allIterationsUpTo;
   const SeekResult probe = seekFast(target, shape, wish, nullptr, probing);
-  if (probe.end != SeekEnd::tooLong && probe.iterations <= kAllIterationsUpTo) {
+  if (probe.end != SeekEnd::tooLong && probe.iterations <= allIterationsUpTo) {
     SeekRules everyIteration;
     everyIteration.skipping = false;
     return progress == nullptr ? probe : seekFast(target, shape, wish, progress, everyIteration);

@@ -20,14 +20,14 @@
 enum class SeekEnd {
   wishMet,    // its last evaluation meets the wish
   wishUnmet,  // it ended as the step-by-step search ends, the wish not met
-  tooLong,    // it would have to evaluate more than kMostEvaluated iterations
+  tooLong,    // it would have to evaluate more than evaluationLimit iterations
 };
 
 // The most iterations a search evaluates; a search that would need more ends
 // with SeekEnd::tooLong. Raises that are proven short are not evaluated and
 // not counted, so every search that the step-by-step method ends within this
 // many iterations gets its result.
-inline constexpr std::uint64_t kMostEvaluated = 100'000'000;
+inline constexpr std::uint64_t evaluationLimit = 100'000'000;
 
 struct SeekResult {
   SeekEnd end = SeekEnd::wishUnmet;
@@ -62,7 +62,7 @@ SeekResult seekStepwise(SeekTarget target, const ConeShape& shape, const ConeWis
 // search.
 struct SeekRules {
   bool skipping = true;  // skip and judge short raises; off, every iteration is made
-  std::uint64_t mostEvaluated = kMostEvaluated;
+  std::uint64_t mostEvaluated = evaluationLimit;
   // The B up to which raises count as short without evaluation, in place of
   // the bound proven from the rounding of the evaluation.
   std::optional<Extended> shortBound;

@@ -9,11 +9,11 @@
 
 #include "arith/extended.h"
 
-inline constexpr double kTolerance = 1e-14;
+inline constexpr double seekTolerance = 1e-14;
 
-// The accepted rounding of a measure that no B can bring within kTolerance:
+// The accepted rounding of a measure that no B can bring within seekTolerance:
 // a relative 1e-12 of the wish.
-inline constexpr double kRelativeAcceptance = 1e-12;
+inline constexpr double relativeAcceptance = 1e-12;
 
 // achieved - wish, in extended precision and rounded to double once.
 inline double differenceOf(double achieved, double wish) {
@@ -22,17 +22,17 @@ inline double differenceOf(double achieved, double wish) {
 
 // True when the difference ends a search at once.
 inline bool withinTolerance(double difference) {
-  return difference >= -kTolerance && difference <= kTolerance;
+  return difference >= -seekTolerance && difference <= seekTolerance;
 }
 
 // True when the shape falls short of the wish, so that the search raises B.
-inline bool fallsShort(double difference) { return difference < -kTolerance; }
+inline bool fallsShort(double difference) { return difference < -seekTolerance; }
 
 // True when a search's final difference meets the wish: within the
 // tolerance, or within the relative acceptance of the wish, which is all a
 // search that stalled can achieve.
 inline bool meetsWish(double difference, double wish) {
   const double magnitude = std::fabs(difference);
-  return magnitude <= kTolerance ||
-         magnitude <= roundToDouble(Extended(kRelativeAcceptance) * std::fabs(wish));
+  return magnitude <= seekTolerance ||
+         magnitude <= roundToDouble(Extended(relativeAcceptance) * std::fabs(wish));
 }

@@ -72,10 +72,10 @@ struct StatRow {
   double value;
 };
 
-constexpr std::size_t kStatRows = 13;
+constexpr std::size_t statRowCount = 13;
 
 // The report's lines in their order, with the values of this run.
-std::array<StatRow, kStatRows> statRows(const ConeShape& shape, const ConeWish& wish,
+std::array<StatRow, statRowCount> statRows(const ConeShape& shape, const ConeWish& wish,
                                         const ConeGeometry& geometry) {
   const double length = std::fabs(wish.wantedLength);
   return {{

@@ -35,8 +35,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kSkipped = 77;
-constexpr const char* kFileName = "cone.inc";
+constexpr int skippedStatus = 77;
+constexpr const char* fileName = "cone.inc";
 
 std::string rayTracer;  // set by main before any test runs
 
@@ -56,7 +56,7 @@ struct RenderCase {
   const char* objectName;
 };
 
-const RenderCase kCases[] = {
+const RenderCase renderCases[] = {
     {"one_side_of_waist", {"/R2", "/R3"}, 2, 3, 1, 1, 0, 0, "hypercone"},
     {"contains_waist_clipped", {"/R-2", "/R3", "/C"}, -2, 3, 1, 1, 0, 0, "hypercone"},
     {"both_negative_no_bounds", {"/R-3", "/R-2", "/A1.5", "/B2", "/NB", "/Ncup"}, -3, -2, 1.5, 2, 0,
@@ -163,7 +163,7 @@ std::string sceneText(const Frame& frame, const char* objectName, View view) {
                 "light_source { <%.17g, %.17g, %.17g> color rgb 1 }\n"
                 "background { color rgb 0 }\n"
                 "object { %s pigment { color rgb 1 } finish { ambient 1 diffuse 0 } }\n",
-                kFileName, cameraX, centreY, cameraZ, centreY, viewWidth, viewHeight, -distance,
+                fileName, cameraX, centreY, cameraZ, centreY, viewWidth, viewHeight, -distance,
                 distance, -distance, objectName);
   return text;
 }
@@ -192,7 +192,7 @@ class SceneDirectory {
       log = "cannot make a temporary directory";
       return std::nullopt;
     }
-    std::ofstream(path_ / kFileName, std::ios::binary | std::ios::trunc) << declaration;
+    std::ofstream(path_ / fileName, std::ios::binary | std::ios::trunc) << declaration;
     std::ofstream(path_ / "scene.pov", std::ios::binary | std::ios::trunc)
         << sceneText(frame, objectName, view);
     return renderScene(rayTracer, path_.string(), "scene.pov", frame.width, frame.height, log);
@@ -285,8 +285,8 @@ struct CaseRun {
 std::optional<CaseRun> runCase(const RenderCase& request, bool withoutBounds) {
   std::vector<std::string> arguments = request.arguments;
   if (withoutBounds) arguments.push_back("/NB");
-  arguments.push_back(std::string("/O") + kFileName);
-  const VeskRun run = runVeskExecutable(arguments, kFileName);
+  arguments.push_back(std::string("/O") + fileName);
+  const VeskRun run = runVeskExecutable(arguments, fileName);
   EXPECT_EQ(run.status, 0) << request.name << "\n" << run.console;
   if (run.status != 0 || !run.file) return std::nullopt;
 
@@ -342,7 +342,7 @@ TEST_P(RenderTest, SilhouetteMatchesTheRequest) {
       << request.name << ": the bounding sphere changes the image";
 }
 
-INSTANTIATE_TEST_SUITE_P(Requests, RenderTest, testing::ValuesIn(kCases),
+INSTANTIATE_TEST_SUITE_P(Requests, RenderTest, testing::ValuesIn(renderCases),
                          [](const testing::TestParamInfo<RenderCase>& caseInfo) {
                            return std::string(caseInfo.param.name);
                          });
@@ -379,7 +379,7 @@ std::string withNumberChanged(const std::string& text, const std::string& lineSt
 // a wrong z^2 coefficient (seen only along x), a bounding sphere too small to
 // hold the object.
 TEST(RenderCheckTest, NoticesAWrongPlaneTranslationCoefficientOrBound) {
-  const RenderCase& request = kCases[0];
+  const RenderCase& request = renderCases[0];
   const std::optional<CaseRun> run = runCase(request, false);
   ASSERT_TRUE(run.has_value());
   const double shift = 0.05 * run->length;  // about five pixels
@@ -435,7 +435,7 @@ int main(int argc, char** argv) {
   const std::optional<std::string> found = findRayTracer();
   if (!found) {
     std::printf("The ray tracer (povray) is not installed: the render test is skipped.\n");
-    return kSkipped;
+    return skippedStatus;
   }
   rayTracer = *found;
   testing::InitGoogleTest(&argc, argv);
