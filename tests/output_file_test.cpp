@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -206,18 +207,39 @@ TEST_F(OutputFileTest, RefusesWhatCannotBeReplaced) {
   EXPECT_EQ(names(), (Names{"fifo", "folder", "loop", "plain"}));
 }
 
+// A privileged run may write anywhere, so the check runs in a child process
+// that has given up its privileges, on files of that user.
 TEST_F(OutputFileTest, RefusesAProtectedFileOrFolder) {
-  if (geteuid() == 0) GTEST_SKIP() << "a privileged run may write anywhere";
+  constexpr uid_t kNobody = 65534;
+  const bool privileged = geteuid() == 0;
   write("protected.inc", "keep\n");
-  ASSERT_EQ(chmod(path("protected.inc").c_str(), 0444), 0);
   fs::create_directory(path("locked"));
-  ASSERT_EQ(chmod(path("locked").c_str(), 0555), 0);
-  for (const char* name : {"protected.inc", "locked/new.inc"}) {
-    OutputFile file;
-    EXPECT_FALSE(file.open(path(name))) << name;
-    EXPECT_EQ(file.error(), EACCES) << name;
+  if (privileged) {
+    ASSERT_EQ(chown(directory_.c_str(), kNobody, kNobody), 0);
+    ASSERT_EQ(chown(path("protected.inc").c_str(), kNobody, kNobody), 0);
+    ASSERT_EQ(chown(path("locked").c_str(), kNobody, kNobody), 0);
   }
+  ASSERT_EQ(chmod(path("protected.inc").c_str(), 0444), 0);
+  ASSERT_EQ(chmod(path("locked").c_str(), 0555), 0);
+
+  const pid_t child = fork();
+  if (child == 0) {
+    if (privileged && (setgid(kNobody) != 0 || setuid(kNobody) != 0)) _exit(100);
+    int wrong = 0;  // one bit per name that was not refused for its permissions
+    int bit = 1;
+    for (const char* name : {"protected.inc", "locked/new.inc"}) {
+      OutputFile file;
+      if (file.open(path(name)) || file.error() != EACCES) wrong |= bit;
+      bit <<= 1;
+    }
+    _exit(wrong);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "bit 1: protected.inc, bit 2: locked/new.inc";
   EXPECT_EQ(readWholeFile(path("protected.inc")), "keep\n");
+  EXPECT_EQ(names(), (Names{"locked", "protected.inc"}));
   chmod(path("locked").c_str(), 0755);
 }
 

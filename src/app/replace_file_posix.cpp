@@ -262,7 +262,8 @@ Replacement prepareReplacement(const std::string& name, int& error) {
     return nullptr;
   }
   // The temporary needs a writable directory; a file that exists must itself
-  // be writable, so that a file its owner protected is refused, as before.
+  // be writable, so that a file its owner protected from writing is refused
+  // rather than replaced.
   if (faccessat(state->directory, ".", W_OK | X_OK, AT_EACCESS) != 0 ||
       (exists && faccessat(state->directory, state->target.c_str(), W_OK, AT_EACCESS) != 0)) {
     error = errno;
