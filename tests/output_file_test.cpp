@@ -210,21 +210,21 @@ TEST_F(OutputFileTest, RefusesWhatCannotBeReplaced) {
 // A privileged run may write anywhere, so the check runs in a child process
 // that has given up its privileges, on files of that user.
 TEST_F(OutputFileTest, RefusesAProtectedFileOrFolder) {
-  constexpr uid_t kNobody = 65534;
+  constexpr uid_t nobody = 65534;
   const bool privileged = geteuid() == 0;
   write("protected.inc", "keep\n");
   fs::create_directory(path("locked"));
   if (privileged) {
-    ASSERT_EQ(chown(directory_.c_str(), kNobody, kNobody), 0);
-    ASSERT_EQ(chown(path("protected.inc").c_str(), kNobody, kNobody), 0);
-    ASSERT_EQ(chown(path("locked").c_str(), kNobody, kNobody), 0);
+    ASSERT_EQ(chown(directory_.c_str(), nobody, nobody), 0);
+    ASSERT_EQ(chown(path("protected.inc").c_str(), nobody, nobody), 0);
+    ASSERT_EQ(chown(path("locked").c_str(), nobody, nobody), 0);
   }
   ASSERT_EQ(chmod(path("protected.inc").c_str(), 0444), 0);
   ASSERT_EQ(chmod(path("locked").c_str(), 0555), 0);
 
   const pid_t child = fork();
   if (child == 0) {
-    if (privileged && (setgid(kNobody) != 0 || setuid(kNobody) != 0)) _exit(100);
+    if (privileged && (setgid(nobody) != 0 || setuid(nobody) != 0)) _exit(100);
     int wrong = 0;  // one bit per name that was not refused for its permissions
     int bit = 1;
     for (const char* name : {"protected.inc", "locked/new.inc"}) {
