@@ -14,7 +14,7 @@
 int wmain(int argc, wchar_t** argv) {
   std::vector<std::string> arguments;
   for (int index = 0; index < argc; ++index) arguments.push_back(utf8FromWide(argv[index]));
-  return runVesk(arguments, stdout);
+  return runVesk(arguments, stdout, stderr);
 }
 #else
 #include "app/exit_status.h"
@@ -27,6 +27,6 @@ int main(int argc, char** argv) {
   if (!openStandardDescriptors()) return exitError;
   installSignalCleanup();
   const std::vector<std::string> arguments(argv, argv + argc);
-  return runVesk(arguments, stdout);
+  return runVesk(arguments, stdout, stderr);
 }
 #endif

@@ -116,7 +116,7 @@ TEST(Run, FailedRunLeavesAnExistingFileAsItWas) {
 }
 
 TEST(Run, CompletedRunReplacesTheFileAndEndsWithZero) {
-  const std::string name(500, 'q');
+  const std::string name(255, 'q');  // the longest name the ray tracer reads
   const VeskRun run = runVeskExecutable({"/R2", "/R3", "/Ocone.inc", "/N" + name}, "cone.inc",
                                         std::string(100000, '#') + "\n");
   EXPECT_EQ(run.status, 0);
@@ -150,6 +150,47 @@ TEST(Run, EndsAtTheSameHeightAreRefused) {
     const VeskRun kept = runVeskExecutable(arguments, "cone.inc", "// mine\n");
     EXPECT_EQ(kept.status, 2) << where;
     EXPECT_EQ(kept.file, "// mine\n") << where;
+  }
+}
+
+// A script that sends the console away still learns why the run failed: each
+// message line goes to standard error too, after "vesk: ", and the system's
+// reason for a refused output file follows it. When both streams are one
+// file, only the reason is added there.
+TEST(Run, ErrorsAndReasonsAlsoGoToStandardError) {
+  const std::string clearing = "\r" + std::string(65, ' ') + "\r";
+  const struct {
+    Arguments arguments;
+    std::string console;
+    std::string errors;
+  } cases[] = {
+      {{"/X"}, bannerAndUsage + "ERROR: invalid parameter: /X\n",
+       "vesk: ERROR: invalid parameter: /X\n"},
+      {{"/R2", "/R3", "/Omissing/cone.inc"},
+       bannerAndUsage + "Error opening output file: missing/cone.inc\n",
+       "vesk: Error opening output file: missing/cone.inc\n"
+       "vesk: missing/cone.inc: No such file or directory\n"},
+      {{"/R2", "/R3", "/O."}, bannerAndUsage + "Error opening output file: .\n",
+       "vesk: Error opening output file: .\nvesk: .: Is a directory\n"},
+      {{"/R2", "/R3", "/O/dev/full"},
+       "VESK: HyperCone of One Sheet\n" + clearing + "Error writing output file: /dev/full\n",
+       "vesk: Error writing output file: /dev/full\nvesk: /dev/full: No space left on device\n"},
+      {{"/R2", "/R3", "/Ocone.inc"}, "", ""},
+  };
+  for (const auto& row : cases) {
+    const std::string where = testing::PrintToString(row.arguments);
+    const VeskRun apart = runVeskExecutable(row.arguments);
+    if (!row.console.empty()) {
+      EXPECT_EQ(apart.console, row.console) << where;
+    }
+    EXPECT_EQ(apart.errors, row.errors) << where;
+
+    // Sharing one file, the console's lines come first and none twice.
+    const VeskRun shared = runVeskExecutable(row.arguments, "cone.inc", std::nullopt, true);
+    const std::size_t reasonAt = row.errors.find('\n') + 1;
+    const std::string reason = reasonAt < row.errors.size() ? row.errors.substr(reasonAt) : "";
+    EXPECT_EQ(shared.console, row.console.empty() ? apart.console : row.console + reason)
+        << where;
   }
 }
 

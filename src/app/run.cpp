@@ -2,6 +2,7 @@
 // statistics, farewell. Every error ends the run here, through RunError.
 #include "app/run.h"
 
+#include <cerrno>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
@@ -10,6 +11,7 @@
 
 #include "app/cone_request.h"
 #include "app/console_progress.h"
+#include "app/error_stream.h"
 #include "app/exit_status.h"
 #include "app/info_request.h"
 #include "app/parse_command_line.h"
@@ -70,13 +72,14 @@ std::string declarationText(const ConeRequest& request, const ConeGeometry& geom
                      statWidth);
     return takeMemoryText(memory);
   } catch (const std::bad_alloc&) {
-    throw RunError(writeErrorMessage(request.outputFile), false);
+    throw RunError(writeErrorMessage(request.outputFile), false,
+                   FileReason{request.outputFile.name(), ENOMEM});
   }
 }
 
 }  // namespace
 
-int runVesk(const std::vector<std::string>& arguments, std::FILE* console) {
+int runVesk(const std::vector<std::string>& arguments, std::FILE* console, std::FILE* errors) {
   // The version line stands alone, so that a script can read it as it is.
   const InfoRequest info = infoRequestOf(arguments);
   if (info == InfoRequest::version) {
@@ -91,6 +94,7 @@ int runVesk(const std::vector<std::string>& arguments, std::FILE* console) {
 
   // degreesPerRadian() is computed once, on first use; the object name starts
   // as "hypercone" in ConeRequest itself.
+  const ErrorStream errorStream = errorStreamFor(console, errors);
   ConeRequest request;
   ConeGeometry geometry;
   try {
@@ -111,7 +115,8 @@ int runVesk(const std::vector<std::string>& arguments, std::FILE* console) {
 
     const int statWidth = computeStatWidth(request.shape, request.wish, geometry);
     if (!commitOutputFile(request.outputFile, declarationText(request, geometry, statWidth))) {
-      throw RunError(writeErrorMessage(request.outputFile), false);
+      throw RunError(writeErrorMessage(request.outputFile), false,
+                     FileReason{request.outputFile.name(), request.outputFile.error()});
     }
 
     printConsoleStats(console, request.shape, request.wish, geometry, statWidth);
@@ -121,6 +126,12 @@ int runVesk(const std::vector<std::string>& arguments, std::FILE* console) {
     request.outputFile.discard();
     if (error.showUsage()) printUsage(console);
     std::fputs(error.what(), console);
+    // The console's text comes first also when both streams share one file.
+    std::fflush(console);
+    echoMessage(errorStream, error.what());
+    if (error.reason().errorNumber != 0) {
+      reportReason(errorStream, error.reason().name, error.reason().errorNumber);
+    }
     return exitError;
   } catch (...) {
     // Anything else (memory exhausted) still leaves no temporary behind, even

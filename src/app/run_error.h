@@ -7,16 +7,27 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
+
+// The system's reason for a failed open or write of a file: its name and
+// errno value.
+struct FileReason {
+  std::string name;
+  int errorNumber = 0;  // 0 when there is no reason to give
+};
 
 class RunError : public std::runtime_error {
  public:
-  RunError(const std::string& message, bool showUsage)
-      : std::runtime_error(message), showUsage_(showUsage) {}
+  RunError(const std::string& message, bool showUsage, FileReason reason = {})
+      : std::runtime_error(message), showUsage_(showUsage), reason_(std::move(reason)) {}
   // True when the usage text goes before the message (command-line faults).
   bool showUsage() const { return showUsage_; }
+  // Why the system refused the file, when a file was refused.
+  const FileReason& reason() const { return reason_; }
 
  private:
   bool showUsage_;
+  FileReason reason_;
 };
 
 // The text that most messages take as their first argument.

@@ -151,7 +151,8 @@ void processOutput(const std::string& name, ConeRequest& request) {
     reportError("%s extraneous output filename: %s\n", errorPrefix, name.c_str());
   }
   if (!request.outputFile.open(name)) {
-    reportError("Error opening output file: %s\n", name.c_str());
+    throw RunError("Error opening output file: " + name + "\n", true,
+                   FileReason{name, request.outputFile.error()});
   }
   request.outputGiven = true;
 }

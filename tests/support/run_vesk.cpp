@@ -25,7 +25,8 @@ std::optional<std::string> readWholeFile(const std::string& path) {
 }
 
 VeskRun runVeskExecutable(const std::vector<std::string>& arguments, const std::string& fileName,
-                          const std::optional<std::string>& existingContent) {
+                          const std::optional<std::string>& existingContent,
+                          bool errorsOnConsole) {
   namespace fs = std::filesystem;
   std::string pattern = (fs::temp_directory_path() / "vesk-run-XXXXXX").string();
   if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
@@ -37,6 +38,7 @@ VeskRun runVeskExecutable(const std::vector<std::string>& arguments, const std::
   }
 
   const std::string consolePath = (directory / ".console").string();
+  const std::string errorsPath = (directory / ".errors").string();
   std::vector<std::string> argv{VESK_EXECUTABLE};
   argv.insert(argv.end(), arguments.begin(), arguments.end());
   std::vector<char*> argvPointers;
@@ -48,6 +50,12 @@ VeskRun runVeskExecutable(const std::vector<std::string>& arguments, const std::
   posix_spawn_file_actions_addchdir_np(&actions, directory.c_str());
   posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, consolePath.c_str(),
                                    O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  if (errorsOnConsole) {
+    posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+  } else {
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errorsPath.c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  }
   pid_t child = 0;
   const int spawned =
       posix_spawn(&child, argvPointers[0], &actions, nullptr, argvPointers.data(), environ);
@@ -61,6 +69,8 @@ VeskRun runVeskExecutable(const std::vector<std::string>& arguments, const std::
   run.status = WIFEXITED(waitStatus) ? WEXITSTATUS(waitStatus) : -1;
   run.console = readWholeFile(consolePath).value_or("");
   fs::remove(consolePath);
+  run.errors = readWholeFile(errorsPath).value_or("");
+  fs::remove(errorsPath);
   run.file = readWholeFile((directory / fileName).string());
   for (const fs::directory_entry& entry : fs::directory_iterator(directory)) {
     run.leftFiles.push_back(entry.path().filename().string());
