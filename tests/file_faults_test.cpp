@@ -398,14 +398,16 @@ TEST_F(FileFaultTest, NamedTemporaryWorksWhereNoUnnamedOneCanBeLinked) {
 }
 
 // Fifty runs at once on one name, each with a declaration of its own size
-// (about 1.3 to 6 KB), repeated: every run succeeds and the name then holds
+// (about 1.3 to 1.6 KB), repeated: every run succeeds and the name then holds
 // exactly one of the declarations, whole.
 TEST_F(FileFaultTest, ConcurrentRunsLeaveOneWholeDeclaration) {
   constexpr int runCount = 50;
   std::vector<Arguments> lines;
   std::set<std::string> declarations;
   for (int run = 0; run < runCount; ++run) {
-    Arguments arguments{"/R2", "/R" + std::to_string(3 + run), "/N" + std::string(run * 95, 'n')};
+    // Object names of 1 to 246 characters, within what the ray tracer reads.
+    Arguments arguments{"/R2", "/R" + std::to_string(3 + run),
+                        "/N" + std::string(1 + run * 5, 'n')};
     if (run % 3 == 0) arguments.push_back("/C");
     declarations.insert(declarationOf(arguments));
     arguments.push_back("/Ocone.inc");

@@ -107,10 +107,10 @@ TEST(ParseCommandLine, RecognisesEveryFormOfTheValueSwitches) {
 }
 
 TEST(ParseCommandLine, SeparateThetaAndNameForms) {
-  ParsedRequest parsed = parseRequest(withRequired({"-t", "30", "/N", "a sphere"}));
+  ParsedRequest parsed = parseRequest(withRequired({"-t", "30", "/N", "sphere2"}));
   ASSERT_EQ(parsed.message, "");
   EXPECT_EQ(parsed.request.wish.wantedTheta, 30);
-  EXPECT_EQ(parsed.request.style.objectName, "a sphere");
+  EXPECT_EQ(parsed.request.style.objectName, "sphere2");
 
   parsed = parseRequest(withRequired({"T45", "nsphere"}));  // nsphere is /NS
   ASSERT_EQ(parsed.message, "");
@@ -120,7 +120,7 @@ TEST(ParseCommandLine, SeparateThetaAndNameForms) {
 }
 
 TEST(ParseCommandLine, HandlesArgumentsOfAnyLength) {
-  const std::string name(500, 'q');
+  const std::string name(255, 'q');  // the longest name the ray tracer reads
   const std::string radius = "/R" + std::string(300, '0') + "5";
   const ParsedRequest parsed = parseRequest({radius, "/R6", "/O/dev/null", "/N" + name});
   ASSERT_EQ(parsed.message, "");

@@ -120,11 +120,35 @@ TEST(SwitchValues, RefusesBadValuesWithTheirExactMessages) {
       {{"/A" + tiny}, "ERROR: [A] value out of range: " + tiny + "\n"},
       {{"/B" + huge}, "ERROR: [B] value out of range: " + huge + "\n"},
       {{"/B" + tiny}, "ERROR: [B] value out of range: " + tiny + "\n"},
-      {{"/B" + tenToMinus(400)}, "ERROR: [B] value must be greater than zero\n"},
+      // A positive value too small for a double is out of range, not zero.
+      {{"/A" + tenToMinus(400)}, "ERROR: [A] value out of range: " + tenToMinus(400) + "\n"},
+      {{"/B" + tenToMinus(400)}, "ERROR: [B] value out of range: " + tenToMinus(400) + "\n"},
+      {{"/L" + tenToMinus(400)},
+       "ERROR: hypercone length value out of range: " + tenToMinus(400) + "\n"},
+      {{"/T" + tenToMinus(400)},
+       "ERROR: theta angle value out of range: " + tenToMinus(400) + "\n"},
+      {{"/L-" + tenToMinus(400)}, "ERROR: hypercone length value must be greater than zero\n"},
+      {{"/T0.000"}, "ERROR: theta angle value must be greater than zero\n"},
       // The output file.
       {{"/R5", "/R6", "/O/no-such-folder/cone.inc", "/X"},
        "Error opening output file: /no-such-folder/cone.inc\n"},
       {{"/R5", "/R6", "/O", ""}, "Error opening output file: \n"},
+      // Object names the ray tracer would not read, refused as /N is read.
+      {{"/N", "", "/X"}, "ERROR: invalid object name: \n"},
+      {{"/Nmy-cone"}, "ERROR: invalid object name: my-cone\n"},
+      {{"/N123"}, "ERROR: invalid object name: 123\n"},
+      {{"/N2cone"}, "ERROR: invalid object name: 2cone\n"},
+      {{"/N", "a cone"}, "ERROR: invalid object name: a cone\n"},
+      {{"/N", "a\nb"}, "ERROR: invalid object name: a\nb\n"},
+      {{"/N", "a}b"}, "ERROR: invalid object name: a}b\n"},
+      {{"/Nmy%scone"}, "ERROR: invalid object name: my%scone\n"},
+      {{"/N", "c\xc3\xb4ne"}, "ERROR: invalid object name: c\xc3\xb4ne\n"},
+      {{"/Ncone"}, "ERROR: invalid object name: cone\n"},
+      {{"/Nunion"}, "ERROR: invalid object name: union\n"},
+      {{"/Nx"}, "ERROR: invalid object name: x\n"},
+      {{"/Npi"}, "ERROR: invalid object name: pi\n"},
+      {{"/N" + std::string(256, 'n')},
+       "ERROR: invalid object name: " + std::string(256, 'n') + "\n"},
       // finishRequest, in its order.
       {{"/PB"}, "ERROR: insufficient number of radius values\n"},
       {{"/R5", "/L0.", "/O/dev/null"}, "ERROR: hypercone length value must be greater than zero\n"},
@@ -154,11 +178,13 @@ TEST(SwitchValues, RefusesBadValuesWithTheirExactMessages) {
   }
 }
 
-TEST(SwitchValues, ObjectNameTakesAnyText) {
-  const std::string name = "a b/-.\t" + std::string(500, 'n');
-  const ParsedRequest parsed = parseRequest({"/R5", "/R6", "/O/dev/null", "/N", name});
-  ASSERT_EQ(parsed.message, "");
-  EXPECT_EQ(parsed.request.style.objectName, name);
+TEST(SwitchValues, ObjectNameTakesTheNamesTheRayTracerReads) {
+  const std::string names[] = {"_", "Cone", "cone_2", "X", "Union", std::string(255, 'n')};
+  for (const std::string& name : names) {
+    const ParsedRequest parsed = parseRequest({"/R5", "/R6", "/O/dev/null", "/N", name});
+    ASSERT_EQ(parsed.message, "") << name;
+    EXPECT_EQ(parsed.request.style.objectName, name);
+  }
 }
 
 }  // namespace

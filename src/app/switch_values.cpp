@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "app/run_error.h"
+#include "output/scene_identifier.h"
 
 namespace {
 
@@ -117,11 +118,20 @@ constexpr PositiveValue bValue = {bMessages, "%s extraneous [B] value: %s\n",
                                   "%s [B] value must be greater than zero\n",
                                   "%s [B] value out of range: %s\n", smallestAOrB};
 
+// True when `value`, converted from `text`, is a positive number too small
+// for a double: the text has no minus and a digit other than 0, yet the value
+// is zero.
+bool underflowed(const std::string& text, double value) {
+  return value == 0 && text.find('-') == std::string::npos &&
+         text.find_first_of("123456789") != std::string::npos;
+}
+
 void processPositive(const PositiveValue& kind, const std::string& text, double& value,
                      bool& given) {
   checkValueText(text, kind.textMessages);
   if (given) reportError(kind.repeatMessage, errorPrefix, text.c_str());
   value = convertValue(text);
+  if (underflowed(text, value)) reportError(kind.outOfRangeMessage, errorPrefix, text.c_str());
   if (!(value > 0)) reportError(kind.notPositiveMessage, errorPrefix);
   if (value > largestValue || value < kind.smallest) {
     reportError(kind.outOfRangeMessage, errorPrefix, text.c_str());
@@ -135,6 +145,9 @@ void processTheta(const std::string& text, ConeRequest& request) {
     reportError("%s extraneous theta angle value: %s\n", errorPrefix, text.c_str());
   }
   request.wish.wantedTheta = convertValue(text);
+  if (underflowed(text, request.wish.wantedTheta)) {
+    reportError("%s theta angle value out of range: %s\n", errorPrefix, text.c_str());
+  }
   if (!(request.wish.wantedTheta > 0)) {
     reportError("%s theta angle value must be greater than zero\n", errorPrefix);
   }
@@ -160,6 +173,11 @@ void processOutput(const std::string& name, ConeRequest& request) {
 void processName(const std::string& text, ConeRequest& request) {
   if (request.nameGiven) {
     reportError("%s extraneous object-name: %s\n", errorPrefix, text.c_str());
+  }
+  // The name goes into the scene as it is, so it must be one the ray tracer
+  // reads there.
+  if (!isSceneIdentifier(text)) {
+    reportError("%s invalid object name: %s\n", errorPrefix, text.c_str());
   }
   request.style.objectName = text;
   request.nameGiven = true;

@@ -33,7 +33,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path kSource = VESK_SOURCE_DIR;
+const fs::path sourceDir = VESK_SOURCE_DIR;
 
 std::vector<std::string> linesOf(const std::string& text) {
   std::vector<std::string> lines;
@@ -45,7 +45,7 @@ std::vector<std::string> linesOf(const std::string& text) {
 // The lines of the README section under `heading` ("## ..."), up to the next
 // heading of that level.
 std::vector<std::string> section(const std::string& heading) {
-  const std::vector<std::string> lines = linesOf(readWholeFile((kSource / "README.md").string()).value_or(""));
+  const std::vector<std::string> lines = linesOf(readWholeFile((sourceDir / "README.md").string()).value_or(""));
   std::vector<std::string> body;
   bool inside = false;
   for (const std::string& line : lines) {
@@ -174,7 +174,7 @@ std::string tailOf(const fs::path& log) {
 // and new ones git does not ignore), as they stand, into `copy`. False when
 // the source is not a git work tree.
 bool copyTrackedFiles(const fs::path& copy) {
-  const std::string list = "git -C " + quoted(kSource) + " ls-files -z --cached --others --exclude-standard 2>/dev/null";
+  const std::string list = "git -C " + quoted(sourceDir) + " ls-files -z --cached --others --exclude-standard 2>/dev/null";
   std::FILE* pipe = popen(list.c_str(), "r");
   if (pipe == nullptr) return false;
   std::string names;
@@ -185,7 +185,7 @@ bool copyTrackedFiles(const fs::path& copy) {
   if (pclose(pipe) != 0 || names.empty()) return false;
   std::istringstream in(names);
   for (std::string name; std::getline(in, name, '\0');) {
-    const fs::path from = kSource / name;
+    const fs::path from = sourceDir / name;
     if (!fs::exists(from)) continue;  // deleted in the work tree, not yet in git
     fs::create_directories((copy / name).parent_path());
     fs::copy_file(from, copy / name, fs::copy_options::overwrite_existing);
@@ -201,7 +201,7 @@ TEST(ReadmeCommandsTest, RunAndTestCommandsWorkOnACleanCopy) {
   ASSERT_TRUE(commands.has_value())
       << "\"Build and run\" must show exactly two one-line commands: run and test";
   // CI runs the README's test command itself.
-  const std::vector<std::string> ci = linesOf(readWholeFile((kSource / ".ci/run").string()).value_or(""));
+  const std::vector<std::string> ci = linesOf(readWholeFile((sourceDir / ".ci/run").string()).value_or(""));
   EXPECT_NE(std::find(ci.begin(), ci.end(), commands->test), ci.end())
       << ".ci/run does not run the README's test command: " << commands->test;
 
@@ -210,7 +210,7 @@ TEST(ReadmeCommandsTest, RunAndTestCommandsWorkOnACleanCopy) {
 
   TemporaryDirectory copy;
   ASSERT_FALSE(copy.path().empty());
-  if (!copyTrackedFiles(copy.path())) GTEST_SKIP() << kSource << " is not a git work tree";
+  if (!copyTrackedFiles(copy.path())) GTEST_SKIP() << sourceDir << " is not a git work tree";
 
   ASSERT_EQ(runShell(copy.path(), commands->run, "run.log"), 0)
       << commands->run << "\n" << tailOf(copy.path() / "run.log");

@@ -1,0 +1,156 @@
+// The object names that vesk accepts and refuses, put to the ray tracer: it
+// must refuse every reserved word of the list as a #declare name, and read
+// every name of a sample that vesk accepts, the longest one included. A name
+// one character longer than that is refused too.
+//
+// Each name is parsed in a scene of its own, several ray tracers at a time.
+// Without the ray tracer the whole test exits with status 77, which CTest
+// reports as skipped.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "output/scene_identifier.h"
+#include "render/ray_tracer.h"
+#include "support/run_vesk.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int skippedStatus = 77;
+constexpr int parallelRuns = 8;
+
+std::string rayTracer;  // set by main before any test runs
+
+// A fresh directory, removed with everything in it when the object goes.
+class TemporaryDirectory {
+ public:
+  TemporaryDirectory() {
+    std::string pattern = (fs::temp_directory_path() / "vesk-names-XXXXXX").string();
+    if (mkdtemp(pattern.data()) != nullptr) path_ = pattern;
+  }
+  ~TemporaryDirectory() {
+    std::error_code ignored;
+    if (!path_.empty()) fs::remove_all(path_, ignored);
+  }
+  TemporaryDirectory(const TemporaryDirectory&) = delete;
+  TemporaryDirectory& operator=(const TemporaryDirectory&) = delete;
+  const fs::path& path() const { return path_; }
+
+ private:
+  fs::path path_;
+};
+
+// Starts the ray tracer on `scene` in `directory`, parsing only (no image
+// file), with its output in `log`. Returns its process id, or -1.
+pid_t startParse(const fs::path& directory, const std::string& scene, const std::string& log) {
+  const std::string ini = (directory / "empty.ini").string();
+  std::vector<std::string> argv{rayTracer, "+I" + scene, "-F", "-D", "-V", "+W1", "+H1"};
+  const char* path = std::getenv("PATH");
+  std::vector<std::string> environment{"HOME=" + directory.string(), "POVINI=" + ini,
+                                       std::string("PATH=") + (path != nullptr ? path : "/usr/bin:/bin")};
+  std::vector<char*> argvPointers;
+  for (std::string& argument : argv) argvPointers.push_back(argument.data());
+  argvPointers.push_back(nullptr);
+  std::vector<char*> environmentPointers;
+  for (std::string& entry : environment) environmentPointers.push_back(entry.data());
+  environmentPointers.push_back(nullptr);
+
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addchdir_np(&actions, directory.c_str());
+  posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, log.c_str(),
+                                   O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+  pid_t child = -1;
+  const int spawned = posix_spawn(&child, argvPointers[0], &actions, nullptr,
+                                  argvPointers.data(), environmentPointers.data());
+  posix_spawn_file_actions_destroy(&actions);
+  return spawned == 0 ? child : -1;
+}
+
+// What the ray tracer made of `#declare NAME = 1;` for each name: true when
+// it parsed the scene. Names whose run could not be started are left out.
+std::map<std::string, bool> parsedAsDeclareNames(const std::vector<std::string>& names,
+                                                 const fs::path& directory) {
+  std::ofstream(directory / "empty.ini").close();
+  std::map<std::string, bool> parsed;
+  std::map<pid_t, std::string> running;
+  auto waitForOne = [&] {
+    int status = 0;
+    const pid_t done = wait(&status);
+    if (done <= 0) return;
+    parsed[running[done]] = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    running.erase(done);
+  };
+  for (std::size_t index = 0; index < names.size(); ++index) {
+    const std::string scene = "name" + std::to_string(index) + ".pov";
+    std::ofstream(directory / scene) << "#version 3.7;\n"
+                                     << "global_settings { assumed_gamma 1.0 }\n"
+                                     << "#declare " << names[index] << " = 1;\n";
+    if (running.size() >= parallelRuns) waitForOne();
+    const pid_t child = startParse(directory, scene, (directory / (scene + ".log")).string());
+    if (child > 0) running[child] = names[index];
+  }
+  while (!running.empty()) waitForOne();
+  return parsed;
+}
+
+TEST(SceneNameTest, TheRayTracerRefusesEveryReservedWord) {
+  TemporaryDirectory directory;
+  ASSERT_FALSE(directory.path().empty());
+  const std::vector<std::string> words(reservedWords().begin(), reservedWords().end());
+  const std::map<std::string, bool> parsed = parsedAsDeclareNames(words, directory.path());
+  ASSERT_EQ(parsed.size(), words.size()) << "some ray tracer runs could not be started";
+  for (const auto& [word, accepted] : parsed) {
+    EXPECT_FALSE(accepted) << word << " is listed as reserved, but the ray tracer reads it";
+  }
+}
+
+TEST(SceneNameTest, TheRayTracerReadsTheNamesVeskAccepts) {
+  const std::vector<std::string> accepted = {
+      "hypercone", "_", "a", "Z", "Cone", "CONE", "cone_", "_cone", "cone2", "x1", "Pi",
+      "my_cone_3", "Union", "sphere_sweep2", std::string(longestSceneIdentifier, 'n'),
+  };
+  for (const std::string& name : accepted) {
+    EXPECT_TRUE(isSceneIdentifier(name)) << name;
+  }
+  TemporaryDirectory directory;
+  ASSERT_FALSE(directory.path().empty());
+  const std::map<std::string, bool> parsed = parsedAsDeclareNames(accepted, directory.path());
+  ASSERT_EQ(parsed.size(), accepted.size());
+  for (const auto& [name, read] : parsed) {
+    EXPECT_TRUE(read) << name << " is accepted by vesk, but the ray tracer refuses it";
+  }
+
+  // One character more is beyond the ray tracer, and so beyond vesk.
+  const std::string tooLong(longestSceneIdentifier + 1, 'n');
+  EXPECT_FALSE(isSceneIdentifier(tooLong));
+  EXPECT_FALSE(parsedAsDeclareNames({tooLong}, directory.path()).at(tooLong));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::optional<std::string> found = findRayTracer();
+  if (!found) {
+    std::printf("The ray tracer (povray) is not installed: the name test is skipped.\n");
+    return skippedStatus;
+  }
+  rayTracer = *found;
+  testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
