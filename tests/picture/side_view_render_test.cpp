@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr int kSkipped = 77;
+constexpr int skippedStatus = 77;
 constexpr const char* renderer = "/usr/bin/rsvg-convert";
 
 struct Image {
@@ -136,7 +136,7 @@ int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
   if (access(renderer, X_OK) != 0) {
     std::printf("rsvg-convert (librsvg2-bin) is not installed: side views not rendered\n");
-    return kSkipped;
+    return skippedStatus;
   }
   return RUN_ALL_TESTS();
 }

@@ -180,7 +180,7 @@ struct Choices {
   }
 };
 
-const std::vector<std::string> kBadNumbers = {"1.2.3", "-", "2-", "abc", "", "1e5", "+3", "--2",
+const std::vector<std::string> badNumbers = {"1.2.3", "-", "2-", "abc", "", "1e5", "+3", "--2",
                                               "0x10", "3,5", ".", "-.", "9" + std::string(60, '0')};
 
 std::string switchText(Choices& choices, std::string letters) {
@@ -224,13 +224,13 @@ Request makeRequest(Choices& choices) {
     addValue(choices, one, letters, value);
     parts.push_back(one);
   };
-  part("R", broken && fault == 0 ? choices.pick(kBadNumbers) : radius());
+  part("R", broken && fault == 0 ? choices.pick(badNumbers) : radius());
   if (!(broken && fault == 1)) part("R", radius());
   if (broken && fault == 2) part("R", radius());
   if (aGiven) part("A", broken && fault == 3 ? std::string("0") : aText);
   if (choices.percent(20)) part("B", choices.decimal(0, 5, 8) + "1");
   if (choices.percent(25)) {
-    part("L", broken && fault == 4 ? choices.pick(kBadNumbers) : choices.decimal(1, 60, 10));
+    part("L", broken && fault == 4 ? choices.pick(badNumbers) : choices.decimal(1, 60, 10));
   } else if (choices.percent(25)) {
     static const std::vector<std::string> badAngles = {"0", "90", "95.5", "-10"};
     part("T", broken && fault == 5 ? choices.pick(badAngles) : choices.decimal(1, 89, 10));
