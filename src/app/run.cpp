@@ -16,6 +16,7 @@
 #include "app/info_request.h"
 #include "app/parse_command_line.h"
 #include "app/run_error.h"
+#include "app/search_refusal.h"
 #include "app/switch_values.h"
 #include "app/usage.h"
 #include "geometry/cone_geometry.h"
@@ -44,18 +45,6 @@ SeekEnd settleShape(ConeRequest& request, ConeGeometry& geometry, ConsoleProgres
   request.shape.bValue = result.bValue;
   geometry = result.geometry;
   return result.end;
-}
-
-// Ends the run when the search did not meet its wish, with the message of
-// its measure.
-void checkSearchEnd(SeekEnd end, const ConeWish& wish) {
-  if (end == SeekEnd::wishMet) return;
-  if (end == SeekEnd::tooLong) {
-    if (wish.thetaGiven) reportError("%s theta angle value needs too long a search\n", errorPrefix);
-    reportError("%s hypercone length value needs too long a search\n", errorPrefix);
-  }
-  if (wish.thetaGiven) reportError("%s theta angle value cannot be reached\n", errorPrefix);
-  reportError("%s hypercone length value cannot be reached\n", errorPrefix);
 }
 
 // The whole declaration as text, so that the file is written in one go once
@@ -104,7 +93,7 @@ int runVesk(const std::vector<std::string>& arguments, std::FILE* console, std::
     ConsoleProgress progress(console);
     const SeekEnd end = settleShape(request, geometry, progress);
     progress.printClearingLine();
-    checkSearchEnd(end, request.wish);
+    refuseUnmetSearch(end, request.wish);
     // Without /L the report's length is the evaluated one.
     if (!request.wish.lengthGiven) request.wish.wantedLength = geometry.coneLength;
     // Ends at one height cut no slice out of the hyperboloid: such a file
