@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <cmath>
 #include <random>
 #include <string>
@@ -49,6 +50,41 @@ Row seededRow(std::mt19937_64& random, int row) {
   std::snprintf(name, sizeof name, "row %d: /R%.17g /R%.17g /A%.17g at B %.17g", row, shape.radius1,
                 shape.radius2, shape.aValue, shape.bValue);
   return {name, seekMeasureOf(target, shape, wish), shape.bValue};
+}
+
+// The largest short value falls short and the next double does not; when
+// even 0 does not fall short, none is found; an unbounded wish leaves every
+// double short.
+TEST(ClimbBoundTest, LargestShortValues) {
+  const auto expectLargest = [](double largest, const auto& isShort, const std::string& name) {
+    if (largest < 0) {
+      EXPECT_FALSE(isShort(0.0)) << name;
+      return;
+    }
+    EXPECT_TRUE(isShort(largest)) << name;
+    if (largest < DBL_MAX) {
+      EXPECT_FALSE(isShort(std::nextafter(largest, INFINITY))) << name;
+    }
+  };
+  for (double wish : {1.0, 10.0, 1e-13, 1e-15, 1e50, static_cast<double>(INFINITY)}) {
+    const double largest = largestShortLength(wish);
+    expectLargest(largest, [wish](double length) { return fallsShort(differenceOf(length, wish)); },
+                  "length " + std::to_string(wish));
+    if (std::isinf(wish)) {
+      EXPECT_EQ(largest, DBL_MAX);
+    }
+    if (wish == 1e-15) {
+      EXPECT_LT(largest, 0);
+    }
+  }
+  for (double wish : {45.0, 89.99999, 1e-13, 1e-15}) {
+    const double largest = largestShortAxisIntercept(wish, 0.5);
+    expectLargest(largest,
+                  [wish](double intercept) {
+                    return fallsShort(differenceOf(tangentAngleDegrees(intercept, 0.5), wish));
+                  },
+                  "angle " + std::to_string(wish));
+  }
 }
 
 TEST(ClimbBoundTest, EveryBAtOrBelowTheBoundFallsShort) {

@@ -66,6 +66,21 @@ TEST(FastSearchTest, SkipClimbMatchesRaisesOneByOne) {
   }
 }
 
+// Each overshoot multiplies the step by the double nearest 0.1, rounding
+// each product: after k overshoots the step is near, not at, 10^-k.
+TEST(FastSearchTest, StepShrinksByTheDoubleNearestATenth) {
+  const struct {
+    int overshoots;
+    double step;
+  } cases[] = {{1, 0.1}, {2, 0.010000000000000002}, {5, 1.0000000000000004e-05},
+               {14, 1.0000000000000008e-14}, {25, 1.0000000000000014e-25}};
+  for (const auto& c : cases) {
+    double step = 1;
+    for (int k = 0; k < c.overshoots; ++k) step = shrunkStep(step);
+    EXPECT_EQ(step, c.step) << c.overshoots;
+  }
+}
+
 ConeShape shapeOf(double radius1, double radius2, double aValue = 1) {
   ConeShape shape;
   shape.radius1 = radius1;
@@ -101,10 +116,15 @@ void expectSame(const SeekResult& fast, const SeekResult& stepwise, const std::s
   EXPECT_EQ(std::memcmp(&fast.geometry, &stepwise.geometry, sizeof(ConeGeometry)), 0) << name;
 }
 
+// The tool's search ends as the step-by-step one does, and so does a fast
+// search that may evaluate no more iterations than the step-by-step one makes.
 void expectSameAsStepwise(SeekTarget target, const ConeShape& shape, const ConeWish& wish,
                           const std::string& name) {
-  expectSame(seekShape(target, shape, wish, nullptr), seekStepwise(target, shape, wish, nullptr),
-             name);
+  const SeekResult stepwise = seekStepwise(target, shape, wish, nullptr);
+  expectSame(seekShape(target, shape, wish, nullptr), stepwise, name);
+  SeekRules rules;
+  rules.mostEvaluated = stepwise.iterations;
+  expectSame(seekFast(target, shape, wish, nullptr, rules), stepwise, name + ", as many evaluations");
 }
 
 std::string describe(const ConeShape& shape, SeekTarget target, double wish) {
@@ -151,6 +171,11 @@ TEST(FastSearchTest, SameAsStepwiseOnSeededRequests) {
 TEST(FastSearchTest, SameAsStepwiseForNearlyEqualRadii) {
   std::mt19937_64 random(912);
   std::uniform_real_distribution<double> unit(0, 1);
+  // Radii agreeing to 16 digits, where no raise can be skipped: the search
+  // evaluates every iteration the step-by-step one makes.
+  expectSameAsStepwise(SeekTarget::length, shapeOf(7.3475304694308665, 7.3475304694308683),
+                       wishOf(SeekTarget::length, 7.2759576141834259e-12),
+                       "16 digits, every iteration evaluated");
   for (int digits = 9; digits <= 16; ++digits) {
     for (int row = 0; row < 4; ++row) {
       const double radius1 = std::pow(10.0, -0.3 + 1.6 * unit(random)) * (row == 3 ? -1 : 1);
@@ -290,6 +315,49 @@ TEST(FastSearchTest, EvaluationLimit) {
     rules.mostEvaluated = unlimited.evaluated - 1;
     EXPECT_EQ(seekFast(SeekTarget::length, c.shape, wish, nullptr, rules).end, SeekEnd::tooLong)
         << c.name;
+  }
+}
+
+// With no raise skipped by the bound, the search evaluates each iteration of
+// the step-by-step search once, so a limit of that many evaluations holds it.
+TEST(FastSearchTest, WithoutSkipsEveryIterationIsEvaluatedOnce) {
+  const struct {
+    const char* name;
+    ConeShape shape;
+    double wish;
+  } cases[] = {
+      {"/L10", shapeOf(2, 3), 10},
+      {"radii agreeing to 14 digits", shapeOf(4.7198327081813032, 4.7198327081817455),
+       7.757917046546936e-07},
+      {"radii agreeing to 16 digits", shapeOf(7.3475304694308665, 7.3475304694308683),
+       7.2759576141834259e-12},
+  };
+  SeekRules noSkips;
+  noSkips.shortBound = 0.0;
+  for (const auto& c : cases) {
+    const ConeWish wish = wishOf(SeekTarget::length, c.wish);
+    const SeekResult stepwise = seekStepwise(SeekTarget::length, c.shape, wish, nullptr);
+    const SeekResult fast = seekFast(SeekTarget::length, c.shape, wish, nullptr, noSkips);
+    expectSame(fast, stepwise, c.name);
+    EXPECT_EQ(fast.evaluated, stepwise.iterations) << c.name;
+  }
+}
+
+// Whatever evaluation the limit runs out at (an iteration, a skip, a run of
+// raises judged one by one), the search ends tooLong.
+TEST(FastSearchTest, EveryTighterLimitEndsTooLong) {
+  const ConeShape shape = shapeOf(4.7198327081813032, 4.7198327081817455);
+  const ConeWish wish = wishOf(SeekTarget::length, 7.757917046546936e-07);
+  const SeekResult unlimited = seekFast(SeekTarget::length, shape, wish, nullptr, SeekRules{});
+  ASSERT_EQ(unlimited.end, SeekEnd::wishMet);
+  SeekRules rules;
+  for (rules.mostEvaluated = 0; rules.mostEvaluated < unlimited.evaluated; rules.mostEvaluated += 97) {
+    EXPECT_EQ(seekFast(SeekTarget::length, shape, wish, nullptr, rules).end, SeekEnd::tooLong)
+        << rules.mostEvaluated;
+  }
+  for (rules.mostEvaluated = 0; rules.mostEvaluated < 120; ++rules.mostEvaluated) {
+    EXPECT_EQ(seekFast(SeekTarget::length, shape, wish, nullptr, rules).end, SeekEnd::tooLong)
+        << rules.mostEvaluated;
   }
 }
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -86,15 +87,51 @@ TEST(RaiseScanTest, FirstDecisiveRaiseOnAnyNumberOfThreads) {
   }
 }
 
+// The decisive raise where the work is split: the last raise judged alone,
+// the first and last of a chunk, and the first of the next. Radii 2 and 3
+// give a length that grows with B, and from B = 1 by steps of 1 the k-th
+// raise is B = 1 + k, so the wish made at B = 1 + k decides at raise k.
+TEST(RaiseScanTest, DecisiveRaiseAtTheEdgesOfTheChunks) {
+  const std::uint64_t firstChunk = serialRaises + 1;
+  for (const std::uint64_t decisive :
+       {serialRaises, firstChunk, firstChunk + chunkRaises - 1, firstChunk + chunkRaises,
+        firstChunk + 3 * chunkRaises - 1}) {
+    const SeekMeasure measure = lengthMeasure(2, 3, 0, 1 + static_cast<double>(decisive));
+    for (unsigned threads : {1u, 4u}) {
+      const RaiseScan scan = scanRaises(measure, 1, 1, 1000000, {}, threads);
+      EXPECT_TRUE(scan.found) << decisive;
+      EXPECT_EQ(scan.raises, decisive) << threads << " threads";
+      EXPECT_EQ(scan.bValue, 1 + static_cast<double>(decisive)) << decisive;
+    }
+  }
+}
+
+// A scan stops soon after its decisive raise instead of judging every raise
+// it may.
+TEST(RaiseScanTest, StopsAfterTheDecisiveRaise) {
+  const SeekMeasure measure = lengthMeasure(2, 3, 0, 50001);
+  const RaiseScan scan = scanRaises(measure, 1, 1, 100000000, {}, 4);
+  EXPECT_EQ(scan.raises, 50000u);
+  EXPECT_LT(scan.judged, 50000 + 8 * chunkRaises);
+}
+
 // A scan of a hundred million raises that never decides takes long enough to
-// show progress lines; each shows the B of a raise of the climb (here whole
-// numbers), later lines later raises.
+// show progress lines, a few a second; each shows the B of a raise of the
+// climb (here whole numbers), later lines later raises.
 TEST(RaiseScanTest, LinesOfALongScanShowRaisesOfTheClimb) {
   const SeekMeasure measure = lengthMeasure(3.774107968546404, 3.774107968546396, 1);
   std::vector<double> shown;
+  const auto started = std::chrono::steady_clock::now();
   const RaiseScan scan =
       scanRaises(measure, 1, 1, 100000000, [&shown](double bValue) { shown.push_back(bValue); });
+  const std::chrono::duration<double> took = std::chrono::steady_clock::now() - started;
   EXPECT_FALSE(scan.found);
+  EXPECT_EQ(scan.judged, 100000000u);
+  // A line is due every tenth of a second; allow for lines that fall due
+  // while a chunk is still being judged.
+  if (took.count() >= 0.3) {
+    EXPECT_GE(shown.size(), static_cast<std::size_t>(took.count() / 0.3)) << took.count() << " s";
+  }
   for (std::size_t line = 0; line < shown.size(); ++line) {
     EXPECT_EQ(shown[line], std::floor(shown[line])) << line;
     EXPECT_GE(shown[line], 1) << line;
@@ -103,6 +140,17 @@ TEST(RaiseScanTest, LinesOfALongScanShowRaisesOfTheClimb) {
       EXPECT_GT(shown[line], shown[line - 1]) << line;
     }
   }
+}
+
+// The lines of a scan that decides show raises before the decisive one.
+TEST(RaiseScanTest, LinesComeBeforeTheDecisiveRaise) {
+  const SeekMeasure measure =
+      lengthMeasure(3.774107968546404, 3.774107968546396, 0, 80000000);
+  std::vector<double> shown;
+  const RaiseScan scan =
+      scanRaises(measure, 1, 1, 100000000, [&shown](double bValue) { shown.push_back(bValue); });
+  ASSERT_TRUE(scan.found);
+  for (double bValue : shown) EXPECT_LT(bValue, scan.before);
 }
 
 }  // namespace

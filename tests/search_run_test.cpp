@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -55,8 +56,10 @@ TEST(SearchRun, NearlyEqualRadiiGetTheStepwiseResult) {
 // refused: the clearing line, the usage text and its own message, status 2,
 // and no file.
 TEST(SearchRun, TooLongSearchIsRefused) {
+  const auto started = std::chrono::steady_clock::now();
   const VeskRun run = runVeskExecutable({"/R3.774107968546404", "/R3.774107968546396",
                                          "/L0.000008106231689453125", "/Ocone.inc"});
+  const std::chrono::duration<double> took = std::chrono::steady_clock::now() - started;
   EXPECT_EQ(run.status, 2);
   EXPECT_TRUE(run.leftFiles.empty());
   const std::string start = "VESK: HyperCone of One Sheet\n"
@@ -69,6 +72,15 @@ TEST(SearchRun, TooLongSearchIsRefused) {
   const std::string message = "                  Note: /L and /T will override the /B parameter\n"
                               "ERROR: hypercone length value needs too long a search\n";
   EXPECT_EQ(run.console.substr(run.console.size() - message.size()), message);
+  // While it judges raises one by one, its progress line keeps changing, a
+  // few times a second; each line shows a length the climb passed.
+  std::size_t lines = 0;
+  for (const std::string& piece : piecesOf(run.console.substr(0, clearing))) {
+    if (piece.rfind("Seeking length = 0.000008106231689 : ", 0) == 0) ++lines;
+  }
+  if (took.count() >= 0.6) {
+    EXPECT_GE(lines, 1 + static_cast<std::size_t>(took.count() / 0.3)) << took.count() << " s";
+  }
 }
 
 }  // namespace

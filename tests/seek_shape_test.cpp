@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "geometry/evaluate_shape.h"
+
 #include <cmath>
 #include <vector>
 
@@ -136,11 +138,19 @@ TEST(SeekShapeTest, WishBelowTheSmallestShapeIsNotMet) {
 }
 
 // A length needing B beyond 2^53, where a raise by 1 no longer moves B,
-// cannot be reached; the search says so.
+// cannot be reached; the search says so. Its last iteration is made at
+// 2^53 and shows the length at the B before it, 2^53 - 1.
 TEST(SeekShapeTest, LengthBeyondTheRangeOfBIsNotMet) {
   const Search search = runSearch(Wish::length, 1e16);
   EXPECT_EQ(search.result.end, SeekEnd::wishUnmet);
-  EXPECT_EQ(search.result.bValue, 9007199254740992.0);
+  EXPECT_EQ(search.result.bValue, 0x1p53);
+  ConeShape before;
+  before.radius1 = 2;
+  before.radius2 = 3;
+  before.bValue = 0x1p53 - 1;
+  ConeGeometry geometry;
+  evaluateShape(before, geometry);
+  EXPECT_EQ(search.reports.made.back().achieved, geometry.coneLength);
 }
 
 }  // namespace

@@ -1,10 +1,10 @@
-// The raises of a climb judged one by one. The first raises are judged on
-// the calling thread, since most climbs decide within a few; a longer climb
-// is cut into chunks of consecutive raises that the threads take in order.
-// Each chunk finds its first B directly (skipClimb gives B after any number
-// of raises, to the bit), so the threads never wait for one another. The
-// decisive raise is the earliest one any chunk finds; a chunk that starts
-// beyond a decisive raise already found is not judged.
+// The raises of a climb judged one by one, first on the calling thread, then
+// in chunks on every core. Each chunk finds its first B directly (skipClimb
+// gives B after any number of raises, to the bit), so the threads never wait
+// for one another. A chunk stops at its first decisive raise, or once a
+// decisive raise before it is known; a chunk that starts beyond one is not
+// judged. So every chunk before the first that found a decisive raise was
+// judged to its end, and that raise is the climb's decisive one.
 #include "geometry/raise_scan.h"
 
 #include <algorithm>
@@ -21,10 +21,6 @@
 
 namespace {
 
-// Raises judged on the calling thread before the other threads start.
-constexpr std::uint64_t serialRaises = 1 << 14;
-// Raises in one chunk: a few milliseconds of work.
-constexpr std::uint64_t chunkRaises = 1 << 16;
 // How often a chunk looks whether an earlier decisive raise was found.
 constexpr std::uint64_t lookEvery = 1 << 12;
 // The time between two progress lines of a long scan.
@@ -45,18 +41,19 @@ std::optional<double> bAfter(double start, double step, std::uint64_t raises) {
 RaiseScan judgeRaises(const SeekMeasure& measure, double bValue, double step, std::uint64_t first,
                       std::uint64_t last, const std::atomic<std::uint64_t>* decided) {
   double current = raisedB(bValue, step);
-  if (current == bValue) return {};  // an earlier raise left B unmoved and decided
   for (std::uint64_t raise = first; raise <= last; ++raise) {
     if (decided != nullptr && raise % lookEvery == 0 &&
         decided->load(std::memory_order_relaxed) < raise) {
-      return {};
+      return {false, 0, 0, 0, raise - first};
     }
     const double next = raisedB(current, step);
-    if (next == current || !fallsShortAt(measure, current)) return {true, raise, current, bValue};
+    if (next == current || !fallsShortAt(measure, current)) {
+      return {true, raise, current, bValue, raise - first + 1};
+    }
     bValue = current;
     current = next;
   }
-  return {};
+  return {false, 0, 0, 0, last - first + 1};
 }
 
 void lowerTo(std::atomic<std::uint64_t>& value, std::uint64_t candidate) {
@@ -75,6 +72,7 @@ struct ChunkedScan {
   std::uint64_t chunks;
   std::atomic<std::uint64_t> nextChunk{0};
   std::atomic<std::uint64_t> decided{noRaise};
+  std::atomic<std::uint64_t> judged{0};
   std::unique_ptr<std::atomic<bool>[]> done;
   std::unique_ptr<RaiseScan[]> found;
 
@@ -104,6 +102,7 @@ bool judgeChunks(ChunkedScan& scan, bool oneChunk) {
     if (const std::optional<double> bValue = bAfter(scan.start, scan.step, first - 1)) {
       const RaiseScan result =
           judgeRaises(scan.measure, *bValue, scan.step, first, scan.lastOf(chunk), &scan.decided);
+      scan.judged.fetch_add(result.judged);
       if (result.found) {
         scan.found[chunk] = result;
         lowerTo(scan.decided, result.raises);
@@ -157,10 +156,10 @@ RaiseScan scanRaises(const SeekMeasure& measure, double start, double step,
     }
     judgeChunksShowingLines(scan, line);
   }  // the helpers are joined here
-  const std::uint64_t decided = scan.decided.load();
-  if (decided == noRaise) return {};
-  for (std::uint64_t chunk = 0; chunk < scan.chunks; ++chunk) {
-    if (scan.found[chunk].found && scan.found[chunk].raises == decided) return scan.found[chunk];
+  RaiseScan result;
+  for (std::uint64_t chunk = 0; chunk < scan.chunks && !result.found; ++chunk) {
+    result = scan.found[chunk];
   }
-  return {};
+  result.judged = early.judged + scan.judged.load();
+  return result;
 }

@@ -15,7 +15,14 @@ struct RaiseScan {
   std::uint64_t raises = 0;
   double bValue = 0;
   double before = 0;
+  std::uint64_t judged = 0;  // raises judged, on all threads together
 };
+
+// The first raises are judged on the calling thread alone, since most climbs
+// decide within a few; the raises after them are cut into chunks of
+// consecutive raises, which the threads take in climb order.
+inline constexpr std::uint64_t serialRaises = 1 << 14;
+inline constexpr std::uint64_t chunkRaises = 1 << 16;
 
 // Called on the calling thread, a few times a second while a long scan runs,
 // with the B of a raise that fell short and is followed by another raise

@@ -101,9 +101,10 @@ struct Leap {
 Leap leapShortRaises(const SeekMeasure& measure, const Climb& climb, Extended shortBound,
                      std::uint64_t evaluationsLeft, SeekProgress* progress, unsigned threads) {
   Leap leap;
+  if (evaluationsLeft == 0) return leap;
   double from = climb.bValue;
   const ClimbSkip skip = skipClimb(climb.bValue, climb.step, shortBound);
-  if (skip.raises > 0 && evaluationsLeft > 0) {
+  if (skip.raises > 0) {
     --evaluationsLeft;
     ++leap.evaluated;
     if (fallsShort(differenceOf(measureAt(measure, skip.bValue), measure.wish))) {
