@@ -43,7 +43,7 @@ Arguments withRequired(Arguments arguments) {
 }
 
 TEST(ParseCommandLine, RecognisesEveryFormOfThePlainSwitches) {
-  // Flags as letters: P = /PB, S = /NS, B = /NB, C = /C.
+  // Flags as letters: P = /PB, 3 = /P3, S = /NS, B = /NB, C = /C.
   const struct {
     Arguments arguments;
     std::string flags;
@@ -67,12 +67,20 @@ TEST(ParseCommandLine, RecognisesEveryFormOfThePlainSwitches) {
       {{"/", "/", "ns"}, "S"},      // the second prefix is joined by the /NS test
       {{"/Nsphere"}, "S"},          // plain switches are tested before /N
       {{"/PB", "/NS", "/NB", "/C"}, "PSBC"},
+      {{"/p3"}, "3"},
+      {{"-P3x"}, "3"},
+      {{"p3"}, "3"},
+      {{"/", "P3"}, "3"},
+      {{"/", "P3X"}, "3"},  // the /PB test joins it, the /P3 pattern then meets it
+      {{"/P3", "/NS", "/NB", "/C"}, "3SBC"},
   };
   for (const auto& row : cases) {
     const ParsedRequest parsed = parseRequest(withRequired(row.arguments));
     const std::string where = testing::PrintToString(row.arguments);
     ASSERT_EQ(parsed.message, "") << where;
     EXPECT_EQ(parsed.request.style.betaSyntax, row.flags.find('P') != std::string::npos) << where;
+    EXPECT_EQ(parsed.request.style.version3Syntax, row.flags.find('3') != std::string::npos)
+        << where;
     EXPECT_EQ(parsed.request.style.noStats, row.flags.find('S') != std::string::npos) << where;
     EXPECT_EQ(parsed.request.style.noBounds, row.flags.find('B') != std::string::npos) << where;
     EXPECT_EQ(parsed.request.style.useClippedBy, row.flags.find('C') != std::string::npos) << where;
@@ -154,6 +162,10 @@ TEST(ParseCommandLine, RefusesUnknownAndRepeatedSwitches) {
       {{"/NB", "-Nb"}, "ERROR: extraneous NB flag: -Nb\n"},
       {{"/C", "c"}, "ERROR: extraneous clipped_by flag: c\n"},
       {{"/PB", "/X", "/PB"}, "ERROR: invalid parameter: /X\n"},  // the first fault decides
+      {{"/P4"}, "ERROR: invalid parameter: /P4\n"},
+      {{"/P3", "-p3"}, "ERROR: extraneous P3 flag: -p3\n"},
+      {{"/R5", "/R6", "/O/dev/null", "/P3", "/PB"}, "ERROR: /P3 and /PB cannot be combined\n"},
+      {{"pb", "/R5", "/R6", "/O/dev/null", "P3"}, "ERROR: /P3 and /PB cannot be combined\n"},
   };
   for (const auto& row : cases) {
     const ParsedRequest parsed = parseRequest(row.arguments);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdio>
 #include <string>
 
@@ -17,10 +18,24 @@ double inverseSquare(double value) {
   return roundToDouble(Extended(1.0) / square);
 }
 
-std::string bodyText(bool useClippedBy, double inverseASquared, double inverseBSquared) {
+std::string bodyText(bool useClippedBy, double inverseASquared, double inverseBSquared,
+                     bool withCommas = false) {
   return capturedText([&](std::FILE* out) {
-    writeQuadricBody(out, useClippedBy, inverseASquared, inverseBSquared);
+    writeQuadricBody(out, useClippedBy, inverseASquared, inverseBSquared, withCommas);
   });
+}
+
+// A row of the table as the 3.x scene language wants it: a comma right after
+// each component but the last, and one after the row.
+std::string withCommas(const std::string& row) {
+  std::string result;
+  for (std::size_t i = 0; i < row.size(); ++i) {
+    result += row[i];
+    if (std::isdigit(static_cast<unsigned char>(row[i])) && i + 1 < row.size() && row[i + 1] == ' ') {
+      result += ',';
+    }
+  }
+  return result + ",";
 }
 
 struct BodyCase {
@@ -59,6 +74,18 @@ TEST(QuadricBodyTest, IntersectionLayoutIndentsTheRowsButNotTheConstant) {
     const std::string row = std::string("            ") + c.squaredRow + "\n";
     const std::string zero = std::string("            ") + c.zeroRow + "\n";
     EXPECT_EQ(bodyText(false, inverseSquare(c.aValue), inverseSquare(c.bValue)),
+              row + zero + zero + "            -1.0\n")
+        << c.name;
+  }
+}
+
+// With commas every row gains them in the same columns, so the rows stay
+// aligned; the constant line is unchanged.
+TEST(QuadricBodyTest, CommasKeepTheRowsAligned) {
+  for (const BodyCase& c : bodyCases) {
+    const std::string row = std::string("            ") + withCommas(c.squaredRow) + "\n";
+    const std::string zero = std::string("            ") + withCommas(c.zeroRow) + "\n";
+    EXPECT_EQ(bodyText(false, inverseSquare(c.aValue), inverseSquare(c.bValue), true),
               row + zero + zero + "            -1.0\n")
         << c.name;
   }

@@ -1,5 +1,5 @@
 // Switch recognition: each argument is offered to the switch tests in a fixed
-// order (/PB, /NS, /NB, /C, /R, /L, /T, /A, /B, /O, /N) until one takes it.
+// order (/PB, /P3, /NS, /NB, /C, /R, /L, /T, /A, /B, /O, /N) until one takes it.
 #include "app/parse_command_line.h"
 
 #include <cstddef>
@@ -25,6 +25,7 @@ struct PlainSwitch {
 
 constexpr PlainSwitch plainSwitches[] = {
     {"pb", &DeclarationStyle::betaSyntax, "%s extraneous PB flag: %s\n"},
+    {"p3", &DeclarationStyle::version3Syntax, "%s extraneous P3 flag: %s\n"},
     {"ns", &DeclarationStyle::noStats, "%s extraneous NS flag: %s\n"},
     {"nb", &DeclarationStyle::noBounds, "%s extraneous NB flag: %s\n"},
     {"c!", &DeclarationStyle::useClippedBy, "%s extraneous clipped_by flag: %s\n"},
@@ -57,7 +58,7 @@ bool isSwitchName(const PlainSwitch& plain, const std::string& text) {
   return true;
 }
 
-// The /PB, /NS, /NB and /C test. A lone "/" or "-" that the pattern does not
+// The /PB, /P3, /NS, /NB and /C test. A lone "/" or "-" that the pattern does not
 // match is replaced by the next argument (or by an empty text when none
 // follows), which every later test then sees as well.
 bool takePlainSwitch(const PlainSwitch& plain, const std::vector<std::string>& arguments,

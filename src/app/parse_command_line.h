@@ -1,7 +1,7 @@
 // Switch recognition: walks the arguments from left to right and decides which
 // switch each one is.
 //
-// The four plain switches (/PB, /NS, /NB, /C) are set here; every value switch
+// The five plain switches (/PB, /P3, /NS, /NB, /C) are set here; every value switch
 // (/R, /L, /T, /A, /B, /O, /N) is handed with its value to the value
 // processing of switch_values.h. An argument that no switch takes and a plain
 // switch given twice end the run through reportError.

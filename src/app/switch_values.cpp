@@ -243,4 +243,7 @@ void finishRequest(ConeRequest& request) {
   if (request.wish.thetaGiven && request.wish.lengthGiven) {
     reportError("%s theta value cannot be specified with length value\n", errorPrefix);
   }
+  if (request.style.version3Syntax && request.style.betaSyntax) {
+    reportError("%s /P3 and /PB cannot be combined\n", errorPrefix);
+  }
 }

@@ -6,7 +6,7 @@
 // Prints the banner line that opens every run.
 void printBanner(std::FILE* console);
 
-// Prints the usage text, all 18 pieces.
+// Prints the usage text: its 18 pieces, with the /P3 line after the /PB line.
 void printUsage(std::FILE* console);
 
 // Prints the version line, "vesk 1.0", the whole answer to --version.

@@ -1,6 +1,8 @@
 // The declaration writer. The brace syntax opens a block with " {" and closes
 // it with "}"; the end-keyword syntax opens it with the bare keyword and closes
-// it with the block's own end keyword. The quadric stands inside the
+// it with the block's own end keyword. The 3.x scene language is the brace
+// syntax with commas between vector components and between the items of the
+// quadric, the planes and the sphere, as its parser requires. The quadric stands inside the
 // intersection (one level deeper) or is followed by a clipped_by block.
 #include "output/declaration.h"
 
@@ -35,12 +37,34 @@ constexpr PlaneFormats endKeywordPlanes = {
     "         plane <0.0 1.0 0.0> %10.15lf end_plane\n",
     "         plane <0.0 1.0 0.0> %10.15lf inverse end_plane\n",
 };
+// The 3.x scene language wants commas inside the vector and before the
+// distance; both planes have one blank there.
+constexpr PlaneFormats version3Planes = {
+    "         plane { <0.0, 1.0, 0.0>, %10.15lf }\n",
+    "         plane { <0.0, 1.0, 0.0>, %10.15lf }\n",
+    "         plane { <0.0, 1.0, 0.0>, %10.15lf inverse }\n",
+};
+
+// The formats of the translation and of the bounding sphere's centre and
+// radius, which in the 3.x scene language take commas.
+struct PlacementFormats {
+  const PlaneFormats& planes;
+  const char* translation;
+  const char* sphere;
+};
+
+constexpr PlacementFormats classicPlacement(bool betaSyntax) {
+  return {betaSyntax ? endKeywordPlanes : bracePlanes, "      translate <0.0 %10.15lf 0.0>\n",
+          "            <0 %10.15lf 0> %10.15lf\n"};
+}
+constexpr PlacementFormats version3Placement = {version3Planes,
+                                                "      translate <0.0, %10.15lf, 0.0>\n",
+                                                "            <0, %10.15lf, 0>, %10.15lf\n"};
 
 // The two planes that keep the slice between the end heights: the plain one at
 // the higher end first, the inverse one at the lower end second. Nothing when
 // the heights are equal.
-void writePlanes(std::FILE* out, bool betaSyntax, const ConeGeometry& geometry) {
-  const PlaneFormats& formats = betaSyntax ? endKeywordPlanes : bracePlanes;
+void writePlanes(std::FILE* out, const PlaneFormats& formats, const ConeGeometry& geometry) {
   const bool firstHigher = geometry.endHeight1 > geometry.endHeight2;
   if (!firstHigher && !(geometry.endHeight2 > geometry.endHeight1)) return;
   std::fprintf(out, firstHigher ? formats.upperAtFirstEnd : formats.upperAtSecondEnd,
@@ -49,7 +73,7 @@ void writePlanes(std::FILE* out, bool betaSyntax, const ConeGeometry& geometry) 
 }
 
 // Moves the lower end to height 0. Nothing when the heights are equal.
-void writeTranslation(std::FILE* out, const ConeGeometry& geometry) {
+void writeTranslation(std::FILE* out, const char* format, const ConeGeometry& geometry) {
   double lowerHeight = 0;
   if (geometry.endHeight1 > geometry.endHeight2) {
     lowerHeight = geometry.endHeight2;
@@ -58,15 +82,15 @@ void writeTranslation(std::FILE* out, const ConeGeometry& geometry) {
   } else {
     return;
   }
-  std::fprintf(out, "      translate <0.0 %10.15lf 0.0>\n",
-               roundToDouble(Extended(lowerHeight) * -1.0));
+  std::fprintf(out, format, roundToDouble(Extended(lowerHeight) * -1.0));
 }
 
 // The bounding sphere, centred on the axis halfway up the translated object.
-void writeBounds(std::FILE* out, bool betaSyntax, const ConeGeometry& geometry) {
+void writeBounds(std::FILE* out, bool betaSyntax, const char* sphereFormat,
+                 const ConeGeometry& geometry) {
   writeKeywordLine(out, betaSyntax, "      bounded_by");
   writeKeywordLine(out, betaSyntax, "         sphere");
-  std::fprintf(out, "            <0 %10.15lf 0> %10.15lf\n",
+  std::fprintf(out, sphereFormat,
                roundToDouble(Extended(geometry.coneLength) / 2.0),
                geometry.boundRadius);
   writeClosingLine(out, betaSyntax, "         }\n", "         end_sphere\n");
@@ -86,6 +110,8 @@ void writeDeclaration(std::FILE* out, const DeclarationStyle& style, const ConeS
   const bool beta = style.betaSyntax;
   const bool clipped = style.useClippedBy;
   const char* nestingIndent = clipped ? "" : "   ";
+  const PlacementFormats placement =
+      style.version3Syntax ? version3Placement : classicPlacement(beta);
 
   // The name is data, never a format.
   std::fprintf(out, "#declare %s =\n", style.objectName.c_str());
@@ -95,19 +121,20 @@ void writeDeclaration(std::FILE* out, const DeclarationStyle& style, const ConeS
 
   std::fputs(nestingIndent, out);
   writeKeywordLine(out, beta, "      quadric");
-  writeQuadricBody(out, clipped, geometry.inverseASquared, geometry.inverseBSquared);
+  writeQuadricBody(out, clipped, geometry.inverseASquared, geometry.inverseBSquared,
+                   style.version3Syntax);
   std::fputs(nestingIndent, out);
   writeClosingLine(out, beta, "      }\n", "      end_quadric\n");
 
   if (clipped) writeKeywordLine(out, beta, "      clipped_by");
-  writePlanes(out, beta, geometry);
+  writePlanes(out, placement.planes, geometry);
   if (clipped) {
     writeClosingLine(out, beta, "      }\n", "      end_clip\n");
   } else {
     writeClosingLine(out, beta, "      }\n", "      end_intersection\n");
   }
 
-  writeTranslation(out, geometry);
-  if (!style.noBounds) writeBounds(out, beta, geometry);
+  writeTranslation(out, placement.translation, geometry);
+  if (!style.noBounds) writeBounds(out, beta, placement.sphere, geometry);
   writeClosingLine(out, beta, "   }\n", "   end_object\n");
 }

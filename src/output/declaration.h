@@ -1,5 +1,6 @@
 // The declaration writer: the whole text of the output file, one #declare of
-// the hypercone in the brace or the end-keyword syntax, cut by an intersection
+// the hypercone in the brace syntax, the end-keyword syntax or the 3.x scene
+// language (braces with commas), cut by an intersection
 // or by clipped_by, with the optional statistics comments and bounding sphere.
 #pragma once
 

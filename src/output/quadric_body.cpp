@@ -19,27 +19,38 @@ const char* shownFraction(const CoefficientText& text) {
   return text.fractionDigits.empty() ? "0" : text.fractionDigits.c_str();
 }
 
+// The text after a vector component that is not the last, and after a row.
+struct RowPunctuation {
+  const char* afterComponent;
+  const char* rowEnd;
+};
+
 // One zero row (mixed terms or linear terms), aligned on the first row.
 void writeZeroRow(std::FILE* out, const char* nestingIndent, const CoefficientText& x,
-                  const CoefficientText& y, const CoefficientText& z) {
+                  const CoefficientText& y, const CoefficientText& z,
+                  const RowPunctuation& punctuation) {
   std::fputs(nestingIndent, out);
   std::fputs("         <", out);
   std::fputs(std::string(x.integerDigits.size() - 1, ' ').c_str(), out);
   std::fputs("0.", out);
   std::fputs(std::string(shownFractionWidth(x), '0').c_str(), out);
+  std::fputs(punctuation.afterComponent, out);
   std::fputs(std::string(y.integerDigits.size(), ' ').c_str(), out);
   std::fputs(" 0.", out);
   std::fputs(std::string(shownFractionWidth(y), '0').c_str(), out);
+  std::fputs(punctuation.afterComponent, out);
   std::fputs(std::string(z.integerDigits.size(), ' ').c_str(), out);
   std::fputs("0.", out);
   std::fputs(std::string(shownFractionWidth(z), '0').c_str(), out);
-  std::fputs(">\n", out);
+  std::fputs(punctuation.rowEnd, out);
 }
 
 }  // namespace
 
 void writeQuadricBody(std::FILE* out, bool useClippedBy, double inverseASquared,
-                      double inverseBSquared) {
+                      double inverseBSquared, bool withCommas) {
+  const RowPunctuation punctuation =
+      withCommas ? RowPunctuation{",", ">,\n"} : RowPunctuation{"", ">\n"};
   // In the intersection layout the quadric stands one level deeper.
   const char* nestingIndent = useClippedBy ? "" : "   ";
   const CoefficientText x = splitCoefficient(inverseASquared);
@@ -48,14 +59,14 @@ void writeQuadricBody(std::FILE* out, bool useClippedBy, double inverseASquared,
 
   std::fputs(nestingIndent, out);
   std::fprintf(out, "         <%s.", x.integerDigits.c_str());
-  std::fprintf(out, "%s ", shownFraction(x));
+  std::fprintf(out, "%s%s ", shownFraction(x), punctuation.afterComponent);
   std::fprintf(out, "-%s.", y.integerDigits.c_str());
-  std::fprintf(out, "%s ", shownFraction(y));
+  std::fprintf(out, "%s%s ", shownFraction(y), punctuation.afterComponent);
   std::fprintf(out, "%s.", z.integerDigits.c_str());
-  std::fprintf(out, "%s>\n", shownFraction(z));
+  std::fprintf(out, "%s%s", shownFraction(z), punctuation.rowEnd);
 
-  writeZeroRow(out, nestingIndent, x, y, z);
-  writeZeroRow(out, nestingIndent, x, y, z);
+  writeZeroRow(out, nestingIndent, x, y, z, punctuation);
+  writeZeroRow(out, nestingIndent, x, y, z, punctuation);
 
   // The constant never takes the nesting indent.
   std::fputs("            -1.0\n", out);

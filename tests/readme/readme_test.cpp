@@ -254,17 +254,20 @@ TEST(ReadmeSceneTest, EachSceneShowsTheLitObject) {
   const std::optional<SetUpCommands> commands = setUpCommands();
   ASSERT_TRUE(commands.has_value());
 
-  // A block that starts with "vesk " is a command whose file the scenes after
-  // it include; before the first, the run command's file is.
+  // A block may start with a "vesk " line: the command whose file the scene
+  // after it (in the same block or a later one) includes. Before the first
+  // such line, the run command's file is.
   std::vector<std::string> arguments = runCommandArguments(commands->run);
   int scenes = 0;
-  for (const std::vector<std::string>& block : indentedBlocks(section("## Using the file in a scene"))) {
+  std::optional<RgbImage> firstPicture;  // the README says every scene renders the same
+  for (std::vector<std::string> block : indentedBlocks(section("## Using the file in a scene"))) {
     if (block[0].rfind("vesk ", 0) == 0) {
       arguments = words(block[0]);
       arguments.erase(arguments.begin());
-      continue;
+      block.erase(block.begin());
+      while (!block.empty() && block[0].empty()) block.erase(block.begin());
     }
-    if (block[0].rfind("#version", 0) != 0) continue;
+    if (block.empty() || block[0].rfind("#version", 0) != 0) continue;
     ++scenes;
     std::string scene;
     for (const std::string& line : block) scene += line + "\n";
@@ -280,6 +283,8 @@ TEST(ReadmeSceneTest, EachSceneShowsTheLitObject) {
         renderScene(*rayTracer, directory.path().string(), "scene.pov", 160, 120, log);
     ASSERT_TRUE(image.has_value()) << "the ray tracer failed on\n" << scene << log;
     EXPECT_TRUE(showsALitObject(*image)) << scene;
+    if (!firstPicture) firstPicture = image;
+    EXPECT_TRUE(image->pixels == firstPicture->pixels) << "a different picture from\n" << scene;
     // A scene the ray tracer has doubts about (no assumed_gamma, say) is not
     // one to show a new user.
     for (const char* doubt : {"Warning:", "Possible Parse Error"}) {

@@ -136,10 +136,14 @@ enum class View { alongZ, alongX };
 
 const char* viewName(View view) { return view == View::alongZ ? "along z" : "along x"; }
 
-// The scene: the file is read under version 1.0, whose brace syntax it is
-// written in; the rest of the scene is current syntax. The object glows
-// white against black, so every pixel is either the object or not.
-std::string sceneText(const Frame& frame, const char* objectName, View view) {
+// The syntax a declaration is written in, which decides how the scene reads it.
+enum class FileSyntax { brace, version3 };
+
+// The scene: a brace-syntax file is read under version 1.0, a /P3 file
+// directly under 3.7; the rest of the scene is current syntax. The object
+// glows white against black, so every pixel is either the object or not.
+std::string sceneText(const Frame& frame, const char* objectName, View view,
+                      FileSyntax syntax = FileSyntax::brace) {
   const double viewWidth = frame.width * frame.pixel;
   const double viewHeight = frame.height * frame.pixel;
   const double centreY = frame.top - viewHeight / 2;
@@ -150,9 +154,9 @@ std::string sceneText(const Frame& frame, const char* objectName, View view) {
   std::snprintf(text, sizeof text,
                 "#version 3.7;\n"
                 "global_settings { assumed_gamma 1.0 }\n"
-                "#version 1.0;\n"
+                "%s"
                 "#include \"%s\"\n"
-                "#version 3.7;\n"
+                "%s"
                 "camera {\n"
                 "   orthographic\n"
                 "   location <%.17g, %.17g, %.17g>\n"
@@ -163,7 +167,8 @@ std::string sceneText(const Frame& frame, const char* objectName, View view) {
                 "light_source { <%.17g, %.17g, %.17g> color rgb 1 }\n"
                 "background { color rgb 0 }\n"
                 "object { %s pigment { color rgb 1 } finish { ambient 1 diffuse 0 } }\n",
-                fileName, cameraX, centreY, cameraZ, centreY, viewWidth, viewHeight, -distance,
+                syntax == FileSyntax::brace ? "#version 1.0;\n" : "", fileName,
+                syntax == FileSyntax::brace ? "#version 3.7;\n" : "", cameraX, centreY, cameraZ, centreY, viewWidth, viewHeight, -distance,
                 distance, -distance, objectName);
   return text;
 }
@@ -187,14 +192,15 @@ class SceneDirectory {
   // ray tracer failed, with its output in `log`.
   std::optional<RgbImage> render(const std::string& declaration, const Frame& frame,
                                  const char* objectName, std::string& log,
-                                 View view = View::alongZ) {
+                                 View view = View::alongZ,
+                                 FileSyntax syntax = FileSyntax::brace) {
     if (path_.empty()) {
       log = "cannot make a temporary directory";
       return std::nullopt;
     }
     std::ofstream(path_ / fileName, std::ios::binary | std::ios::trunc) << declaration;
     std::ofstream(path_ / "scene.pov", std::ios::binary | std::ios::trunc)
-        << sceneText(frame, objectName, view);
+        << sceneText(frame, objectName, view, syntax);
     return renderScene(rayTracer, path_.string(), "scene.pov", frame.width, frame.height, log);
   }
 
@@ -282,9 +288,11 @@ struct CaseRun {
   double topRadius = 0;
 };
 
-std::optional<CaseRun> runCase(const RenderCase& request, bool withoutBounds) {
+std::optional<CaseRun> runCase(const RenderCase& request, bool withoutBounds,
+                               FileSyntax syntax = FileSyntax::brace) {
   std::vector<std::string> arguments = request.arguments;
   if (withoutBounds) arguments.push_back("/NB");
+  if (syntax == FileSyntax::version3) arguments.push_back("/P3");
   arguments.push_back(std::string("/O") + fileName);
   const VeskRun run = runVeskExecutable(arguments, fileName);
   EXPECT_EQ(run.status, 0) << request.name << "\n" << run.console;
@@ -340,6 +348,33 @@ TEST_P(RenderTest, SilhouetteMatchesTheRequest) {
   ASSERT_TRUE(unboundedImage.has_value()) << request.name << ": the ray tracer failed:\n" << log;
   EXPECT_TRUE(image->pixels == unboundedImage->pixels)
       << request.name << ": the bounding sphere changes the image";
+}
+
+// A /P3 file, included directly by a 3.7 scene, renders pixel for pixel as
+// the brace file of the same request read under version 1.0, and shows the
+// right silhouette.
+TEST_P(RenderTest, Version3FileRendersAsTheBraceFile) {
+  const RenderCase& request = GetParam();
+  const std::optional<CaseRun> brace = runCase(request, false);
+  const std::optional<CaseRun> version3 = runCase(request, false, FileSyntax::version3);
+  ASSERT_TRUE(brace.has_value() && version3.has_value());
+  ASSERT_NE(brace->declaration, version3->declaration) << request.name;
+  SceneDirectory directory;
+  std::string log;
+  const std::optional<RgbImage> braceImage =
+      directory.render(brace->declaration, brace->frame, request.objectName, log);
+  ASSERT_TRUE(braceImage.has_value()) << request.name << ": the ray tracer failed:\n" << log;
+  const std::optional<RgbImage> version3Image =
+      directory.render(version3->declaration, brace->frame, request.objectName, log,
+                       View::alongZ, FileSyntax::version3);
+  ASSERT_TRUE(version3Image.has_value())
+      << request.name << ": the ray tracer failed on the /P3 file:\n" << log;
+  EXPECT_TRUE(silhouetteFaults(*version3Image, brace->frame, brace->length, brace->bottomRadius,
+                               brace->topRadius)
+                  .empty())
+      << request.name;
+  EXPECT_TRUE(braceImage->pixels == version3Image->pixels)
+      << request.name << ": the /P3 file renders differently";
 }
 
 INSTANTIATE_TEST_SUITE_P(Requests, RenderTest, testing::ValuesIn(renderCases),
