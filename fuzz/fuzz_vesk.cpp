@@ -13,7 +13,7 @@
 //   - a help or version run that leaves a new file or changes the existing one;
 //   - a failed run that leaves a new file or changes the existing one;
 //   - a completed run that did not write exactly one declaration, cut by
-//     its two end planes;
+//     its two end planes, and at most one side view picture;
 //   - a run that leaves a file descriptor open.
 // The run's own files are then removed and the existing file restored.
 #include <dirent.h>
@@ -160,18 +160,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       violation("a run without a file changed the files", arguments);
     }
   } else {
-    // Exactly one file is new or changed, and it holds a declaration.
-    int written = 0;
+    // Exactly one file new or changed holds a declaration; a second one may
+    // hold the side view.
+    int declarations = 0;
+    int pictures = 0;
     for (const std::string& name : names) {
       if (name == existingName && existingKept) continue;
-      ++written;
       const std::string content = contentOf(name);
+      if (content.rfind("<?xml ", 0) == 0 && content.find("</svg>\n") != std::string::npos) {
+        ++pictures;
+        continue;
+      }
+      ++declarations;
       if (content.rfind("#declare ", 0) != 0) {
         violation("a file without a declaration", arguments);
       }
       if (endPlaneCount(content) != 2) violation("a declaration without its two planes", arguments);
     }
-    if (written != 1) violation("a completed run did not write one file", arguments);
+    if (declarations != 1 || pictures > 1) {
+      violation("a completed run did not write one declaration and at most one picture",
+                arguments);
+    }
     for (const std::string& name : names) {
       if (name != existingName) unlink(name.c_str());
     }

@@ -344,6 +344,34 @@ TEST_F(FileFaultTest, SignalWhileHeldOnAFullPipeLeavesTheNameAlone) {
   }
 }
 
+// The picture of /V is held to the same rule: a signal while the run waits on
+// its console leaves both names as they were and no temporary beside them.
+TEST_F(FileFaultTest, SignalLeavesTheDeclarationAndThePictureAlone) {
+  for (const int signalNumber : {SIGINT, SIGTERM, SIGHUP}) {
+    for (const bool existed : {false, true}) {
+      const std::string where = std::to_string(signalNumber) + (existed ? ", existing" : "");
+      fs::remove(path("new.inc"));
+      fs::remove(path("new.svg"));
+      if (existed) {
+        writeFile(path("new.inc"), "old\n");
+        writeFile(path("new.svg"), "<svg/>\n");
+      }
+      Child child = launch({{"/R2", "/R3", "/L5000", "/Onew.inc", "/Vnew.svg"},
+                            directory_.string(), Launch::Console::pipe});
+      ASSERT_TRUE(waitUntilPipeIsFull(child)) << where;
+      kill(child.pid, signalNumber);
+      EXPECT_EQ(finish(child), 128 + signalNumber) << where;
+      EXPECT_EQ(readWholeFile(path("new.inc")),
+                existed ? std::optional<std::string>("old\n") : std::nullopt)
+          << where;
+      EXPECT_EQ(readWholeFile(path("new.svg")),
+                existed ? std::optional<std::string>("<svg/>\n") : std::nullopt)
+          << where;
+      EXPECT_EQ(names(directory_), existed ? (Names{"new.inc", "new.svg"}) : Names{}) << where;
+    }
+  }
+}
+
 // Signals at random moments of whole runs, so that some come while the file
 // is written, flushed or renamed. With /proc hidden the temporary has a name
 // from its creation on, which the signal handler must remove.

@@ -127,6 +127,31 @@ TEST(ParseCommandLine, SeparateThetaAndNameForms) {
   EXPECT_EQ(parsed.request.style.objectName, "hypercone");
 }
 
+// /V is read as /O is read; /N and /O still take values that begin with v.
+TEST(ParseCommandLine, PictureSwitchTakesTheFormsOfTheOutputSwitch) {
+  const struct {
+    Arguments arguments;
+    const char* picture;  // "" when no picture is asked for
+    const char* objectName;
+  } cases[] = {
+      {{"/V/dev/null"}, "/dev/null", "hypercone"},
+      {{"-v", "/dev/null"}, "/dev/null", "hypercone"},
+      {{"V/dev/null"}, "/dev/null", "hypercone"},
+      {{"v", "/dev/null"}, "/dev/null", "hypercone"},
+      {{"/", "v", "/dev/null"}, "/dev/null", "hypercone"},
+      {{"/Nvase"}, "", "vase"},
+      {{"/N", "vase"}, "", "vase"},
+  };
+  for (const auto& row : cases) {
+    const ParsedRequest parsed = parseRequest(withRequired(row.arguments));
+    const std::string where = testing::PrintToString(row.arguments);
+    ASSERT_EQ(parsed.message, "") << where;
+    EXPECT_EQ(parsed.request.pictureGiven, *row.picture != '\0') << where;
+    EXPECT_EQ(parsed.request.pictureFile.name(), row.picture) << where;
+    EXPECT_EQ(parsed.request.style.objectName, row.objectName) << where;
+  }
+}
+
 TEST(ParseCommandLine, HandlesArgumentsOfAnyLength) {
   const std::string name(255, 'q');  // the longest name the ray tracer reads
   const std::string radius = "/R" + std::string(300, '0') + "5";

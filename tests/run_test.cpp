@@ -26,6 +26,7 @@ const std::string bannerAndUsage =
     "   /C           = use CLIPPED_BY instead of intersections\n"
     "   /PB          = write output in PoV beta 0.5 syntax\n"
     "   /P3          = write output in PoV 3.x syntax\n"
+    "   /Vfilename   = write a side view picture of the cone (SVG)\n"
     "   /A#          = default = 1  \n"
     "   /B#          = default = B=A=1  \n"
     "   /NS          = don't write stats to output file\n"
@@ -106,6 +107,7 @@ TEST(Run, FailedRunLeavesAnExistingFileAsItWas) {
       {"/Ocone.inc"},
       {"/R2", "/R3", "/Ocone.inc", "/Ocone2.inc"},  // the second file is never opened
       {"/R2", "/R3", "/Oother.inc", "/Ocone.inc"},
+      {"/R2", "/R3", "/Ocone.inc", "/V./cone.inc"},  // the picture would replace the declaration
   };
   for (const Arguments& arguments : lines) {
     const VeskRun run = runVeskExecutable(arguments, "cone.inc", old);
@@ -192,6 +194,52 @@ TEST(Run, ErrorsAndReasonsAlsoGoToStandardError) {
     const std::string reason = reasonAt < row.errors.size() ? row.errors.substr(reasonAt) : "";
     EXPECT_EQ(shared.console, row.console.empty() ? apart.console : row.console + reason)
         << where;
+  }
+}
+
+// The side view: written beside the declaration from the final evaluation,
+// with the console exactly as without it.
+TEST(Run, PictureShowsTheSearchedShapeAndLeavesTheConsoleAsItIs) {
+  const Arguments search = {"/R2", "/R3", "/L10", "/Ocone.inc"};
+  Arguments withPicture = search;
+  withPicture.push_back("/Vside.svg");
+  const VeskRun plain = runVeskExecutable(search);
+  const VeskRun run = runVeskExecutable(withPicture, "side.svg", "old picture\n");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.console, plain.console);
+  EXPECT_EQ(run.leftFiles, (std::vector<std::string>{"cone.inc", "side.svg"}));
+  ASSERT_TRUE(run.file.has_value());
+  EXPECT_EQ(run.file->rfind("<?xml", 0), 0u);
+  // B = 9.120955864630131 after the search, shown to four digits.
+  EXPECT_NE(run.file->find("B = 9.121"), std::string::npos);
+  EXPECT_NE(run.file->find("length 10<"), std::string::npos);
+}
+
+TEST(Run, FailedRunLeavesThePictureAsItWas) {
+  const std::string old = "<svg/>\n";
+  const Arguments lines[] = {
+      {"/R2", "/R3", "/Ocone.inc", "/Vside.svg", "/L0"},
+      {"/R2", "/R3", "/Vside.svg", "/Ocone.inc", "/Vother.svg"},
+      {"/R2", "/R3", "/O/dev/full", "/Vside.svg"},
+  };
+  for (const Arguments& arguments : lines) {
+    const VeskRun run = runVeskExecutable(arguments, "side.svg", old);
+    EXPECT_EQ(run.status, 2) << testing::PrintToString(arguments);
+    EXPECT_EQ(run.file, old) << testing::PrintToString(arguments);
+    EXPECT_EQ(run.leftFiles, std::vector<std::string>{"side.svg"})
+        << testing::PrintToString(arguments);
+  }
+  // A picture that cannot be written leaves the declaration as it was.
+  const std::string declaration = "#declare mine = sphere { 0, 1 }\n";
+  for (const Arguments& arguments : {Arguments{"/R2", "/R3", "/Ocone.inc", "/V/dev/full"},
+                                     Arguments{"/R2", "/R3", "/V/dev/full", "/Ocone.inc"}}) {
+    const VeskRun run = runVeskExecutable(arguments, "cone.inc", declaration);
+    const std::string where = testing::PrintToString(arguments);
+    EXPECT_EQ(run.status, 2) << where;
+    EXPECT_NE(run.console.find("\rError writing picture file: /dev/full\n"), std::string::npos)
+        << where;
+    EXPECT_EQ(run.file, declaration) << where;
+    EXPECT_EQ(run.leftFiles, std::vector<std::string>{"cone.inc"}) << where;
   }
 }
 

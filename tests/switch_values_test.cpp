@@ -90,6 +90,7 @@ TEST(SwitchValues, RefusesBadValuesWithTheirExactMessages) {
       {{"/a"}, "ERROR: [A] value flag missing value\n"},
       {{"-B"}, "ERROR: [B] value flag missing value\n"},
       {{"/O"}, "ERROR: output filename flag missing value\n"},
+      {{"/R5", "/R6", "/O/dev/null", "-v"}, "ERROR: picture filename flag missing value\n"},
       {{"N"}, "ERROR: object-name flag missing value\n"},
       // Repeats; a third radius only once its characters pass.
       {{"/R5", "/R6", "/R7x"}, "ERROR: invalid value: 7x\n"},
@@ -99,6 +100,7 @@ TEST(SwitchValues, RefusesBadValuesWithTheirExactMessages) {
       {{"/A7", "/A8"}, "ERROR: extraneous [A] value: 8\n"},
       {{"/B7", "/B0"}, "ERROR: extraneous [B] value: 0\n"},
       {{"/O/dev/null", "/Osecond.pov"}, "ERROR: extraneous output filename: second.pov\n"},
+      {{"/V/dev/null", "Vsecond.svg"}, "ERROR: extraneous picture filename: second.svg\n"},
       {{"/Nfirst", "/N", "second"}, "ERROR: extraneous object-name: second\n"},
       // Ranges of each switch.
       {{"/L0"}, "ERROR: hypercone length value must be greater than zero\n"},
@@ -149,6 +151,10 @@ TEST(SwitchValues, RefusesBadValuesWithTheirExactMessages) {
       {{"/Npi"}, "ERROR: invalid object name: pi\n"},
       {{"/N" + std::string(256, 'n')},
        "ERROR: invalid object name: " + std::string(256, 'n') + "\n"},
+      {{"/R5", "/V/no-such-folder/side.svg", "/R6", "/X"},
+       "Error opening picture file: /no-such-folder/side.svg\n"},
+      {{"/R5", "/R6", "/Ocone.inc", "/Vcone.inc"},
+       "ERROR: picture filename is the output filename: cone.inc\n"},
       // finishRequest, in its order.
       {{"/PB"}, "ERROR: insufficient number of radius values\n"},
       {{"/R5", "/L0.", "/O/dev/null"}, "ERROR: hypercone length value must be greater than zero\n"},

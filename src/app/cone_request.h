@@ -17,12 +17,14 @@ struct ConeRequest {
   ConeWish wish;           // /L or /T
   DeclarationStyle style;  // /N, /PB, /C, /NS, /NB
 
-  OutputFile outputFile;  // the file named by /O, proven openable when /O is read
+  OutputFile outputFile;   // the file named by /O, proven openable when /O is read
+  OutputFile pictureFile;  // the side view named by /V, proven openable when /V is read
 
   bool radius1Given = false;
   bool radius2Given = false;
   bool aGiven = false;
   bool bGiven = false;
   bool outputGiven = false;
+  bool pictureGiven = false;
   bool nameGiven = false;
 };

@@ -16,6 +16,7 @@
 #include "app/info_request.h"
 #include "app/parse_command_line.h"
 #include "app/run_error.h"
+#include "app/same_file.h"
 #include "app/search_refusal.h"
 #include "app/switch_values.h"
 #include "app/usage.h"
@@ -23,6 +24,7 @@
 #include "geometry/evaluate_shape.h"
 #include "geometry/seek_shape.h"
 #include "output/declaration.h"
+#include "picture/side_view.h"
 #include "platform/memory_stream.h"
 #include "report/statistics.h"
 
@@ -30,6 +32,37 @@ namespace {
 
 std::string writeErrorMessage(const OutputFile& file) {
   return "Error writing output file: " + file.name() + "\n";
+}
+
+// Gives the declaration and, with /V, the picture their new content. Both are
+// staged before either name changes, so a failed write changes neither. A
+// device is written only when the files complete, so it goes first; otherwise
+// the picture does, and the declaration, a scene's own file, changes last.
+void commitFiles(ConeRequest& request, const std::string& declaration,
+                 const std::string& picture) {
+  const auto reasonOf = [](const OutputFile& file) {
+    return FileReason{file.name(), file.error()};
+  };
+  if (!request.pictureGiven) {
+    if (!commitOutputFile(request.outputFile, declaration)) {
+      throw RunError(writeErrorMessage(request.outputFile), false, reasonOf(request.outputFile));
+    }
+    return;
+  }
+  const bool declarationFirst = writtenInPlace(request.outputFile.name()) &&
+                                !writtenInPlace(request.pictureFile.name());
+  const PendingOutput pictureOutput{request.pictureFile, picture};
+  const PendingOutput declarationOutput{request.outputFile, declaration};
+  const OutputFile* failed = declarationFirst
+                                 ? commitOutputFiles({declarationOutput, pictureOutput})
+                                 : commitOutputFiles({pictureOutput, declarationOutput});
+  if (failed == &request.pictureFile) {
+    throw RunError("Error writing picture file: " + request.pictureFile.name() + "\n", false,
+                   reasonOf(request.pictureFile));
+  }
+  if (failed != nullptr) {
+    throw RunError(writeErrorMessage(request.outputFile), false, reasonOf(request.outputFile));
+  }
 }
 
 // Evaluates the shape by the path the request asks for: a search, which
@@ -103,16 +136,19 @@ int runVesk(const std::vector<std::string>& arguments, std::FILE* console, std::
     }
 
     const int statWidth = computeStatWidth(request.shape, request.wish, geometry);
-    if (!commitOutputFile(request.outputFile, declarationText(request, geometry, statWidth))) {
-      throw RunError(writeErrorMessage(request.outputFile), false,
-                     FileReason{request.outputFile.name(), request.outputFile.error()});
-    }
+    // The side view shows the final evaluation, the one the declaration holds.
+    const std::string picture =
+        request.pictureGiven ? drawSideView(request.shape, geometry, request.style.objectName,
+                                            !request.style.noBounds)
+                             : std::string();
+    commitFiles(request, declarationText(request, geometry, statWidth), picture);
 
     printConsoleStats(console, request.shape, request.wish, geometry, statWidth);
     printFarewell(console);
     return exitSuccess;
   } catch (const RunError& error) {
     request.outputFile.discard();
+    request.pictureFile.discard();
     if (error.showUsage()) printUsage(console);
     std::fputs(error.what(), console);
     // The console's text comes first also when both streams share one file.
@@ -126,6 +162,7 @@ int runVesk(const std::vector<std::string>& arguments, std::FILE* console, std::
     // Anything else (memory exhausted) still leaves no temporary behind, even
     // when nothing catches it further up.
     request.outputFile.discard();
+    request.pictureFile.discard();
     throw;
   }
 }

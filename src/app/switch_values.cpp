@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "app/run_error.h"
+#include "app/same_file.h"
 #include "output/scene_identifier.h"
 
 namespace {
@@ -170,6 +171,18 @@ void processOutput(const std::string& name, ConeRequest& request) {
   request.outputGiven = true;
 }
 
+// /V: the side view's file, read as /O is read.
+void processPicture(const std::string& name, ConeRequest& request) {
+  if (request.pictureGiven) {
+    reportError("%s extraneous picture filename: %s\n", errorPrefix, name.c_str());
+  }
+  if (!request.pictureFile.open(name)) {
+    throw RunError("Error opening picture file: " + name + "\n", true,
+                   FileReason{name, request.pictureFile.error()});
+  }
+  request.pictureGiven = true;
+}
+
 void processName(const std::string& text, ConeRequest& request) {
   if (request.nameGiven) {
     reportError("%s extraneous object-name: %s\n", errorPrefix, text.c_str());
@@ -191,6 +204,7 @@ const char* missingValueMessage(ValueSwitch which) {
     case ValueSwitch::a: return "%s [A] value flag missing value\n";
     case ValueSwitch::b: return "%s [B] value flag missing value\n";
     case ValueSwitch::output: return "%s output filename flag missing value\n";
+    case ValueSwitch::picture: return "%s picture filename flag missing value\n";
     case ValueSwitch::name: return "%s object-name flag missing value\n";
   }
   __builtin_unreachable();  // every switch is listed above
@@ -219,6 +233,7 @@ void processValueSwitch(ValueSwitch which, bool attached, const std::string& att
       processPositive(bValue, text, request.shape.bValue, request.bGiven);
       break;
     case ValueSwitch::output: processOutput(text, request); break;
+    case ValueSwitch::picture: processPicture(text, request); break;
     case ValueSwitch::name: processName(text, request); break;
   }
 }
@@ -245,5 +260,11 @@ void finishRequest(ConeRequest& request) {
   }
   if (request.style.version3Syntax && request.style.betaSyntax) {
     reportError("%s /P3 and /PB cannot be combined\n", errorPrefix);
+  }
+  // The picture moved over the declaration would leave no declaration.
+  if (request.pictureGiven &&
+      sameRegularFile(request.outputFile.name(), request.pictureFile.name())) {
+    reportError("%s picture filename is the output filename: %s\n", errorPrefix,
+                request.pictureFile.name().c_str());
   }
 }

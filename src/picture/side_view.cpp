@@ -264,7 +264,13 @@ std::string drawSideView(const ConeShape& piece, const ConeGeometry& geometry,
     const double x = pageX(frame, 0);
     appendLine(svg, x, edge + (below ? -24 : 24), x, edge, waistColour, 1.4);
     appendArrowHead(svg, x, edge, below ? 1 : -1, waistColour);
-    labels.push_back({edge, edge, waistColour, waistText + (below ? " (below)" : " (above)")});
+    // The label stands on white, above the construction lines it crosses.
+    const std::string text = waistText + (below ? " (below)" : " (above)");
+    const double baseline = below ? edge - 4 : edge + 12;
+    appendFormat(svg,
+                 "<rect x=\"%.2f\" y=\"%.2f\" width=\"%.2f\" height=\"15\" fill=\"#ffffff\"/>\n",
+                 x + 6, baseline - 11.5, textWidth(text) + 4);
+    appendText(svg, x + 8, baseline, waistColour, xmlEscaped(text));
   }
   svg += "</g>\n";
 

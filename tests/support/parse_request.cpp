@@ -17,5 +17,6 @@ ParsedRequest parseRequest(const std::vector<std::string>& arguments) {
     parsed.showUsage = error.showUsage();
   }
   parsed.request.outputFile.discard();
+  parsed.request.pictureFile.discard();
   return parsed;
 }
