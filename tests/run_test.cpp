@@ -215,6 +215,15 @@ TEST(Run, PictureShowsTheSearchedShapeAndLeavesTheConsoleAsItIs) {
   EXPECT_NE(run.file->find("length 10<"), std::string::npos);
 }
 
+// The README shows the picture of its own run: it must be what the tool draws.
+TEST(Run, ReadmePictureIsWhatTheToolDraws) {
+  const VeskRun run =
+      runVeskExecutable({"/R2", "/R3", "/L10", "/Ocone.inc", "/Vside-view.svg"}, "side-view.svg");
+  ASSERT_EQ(run.status, 0);
+  EXPECT_EQ(run.file, readWholeFile(std::string(VESK_GOLDEN_DIR) + "/../../docs/side-view.svg"))
+      << "remake docs/side-view.svg and its PNG as the README says";
+}
+
 TEST(Run, FailedRunLeavesThePictureAsItWas) {
   const std::string old = "<svg/>\n";
   const Arguments lines[] = {
