@@ -1,7 +1,7 @@
 # Compile settings shared by every vesk target, gathered on one interface target.
 #
 # The printed digits depend on every intermediate result being held in the
-# 80-bit extended format and rounded to double once where it is stored, so
+# extended format and rounded to double once where it is stored, so
 # contraction into fused multiply-adds is switched off and no fast-math style
 # flag may ever be added here.
 
@@ -27,17 +27,4 @@ if(VESK_BUILD_FUZZER)
     -fsanitize=fuzzer-no-link -fsanitize=address,undefined -fno-sanitize-recover=all
     -fno-omit-frame-pointer)
   target_link_options(vesk_options INTERFACE -fsanitize=address,undefined)
-endif()
-
-# The x87 extended format is what the arithmetic needs; refuse to configure on a
-# platform whose long double is something else.
-include(CheckCXXSourceCompiles)
-check_cxx_source_compiles("
-  #include <limits>
-  static_assert(std::numeric_limits<long double>::digits == 64);
-  int main() { return 0; }" VESK_HAS_EXTENDED_LONG_DOUBLE)
-if(NOT VESK_HAS_EXTENDED_LONG_DOUBLE)
-  message(FATAL_ERROR
-    "vesk needs long double to be the 80-bit extended format with a 64-bit "
-    "significand (as on x86-64 Linux); this compiler's long double is not.")
 endif()

@@ -4,7 +4,10 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
+
+#include "arith/extended_bits.h"
 
 static_assert(std::numeric_limits<long double>::digits == 64 &&
                   std::numeric_limits<long double>::max_exponent == 16384,
@@ -59,3 +62,30 @@ inline bool isFiniteExtended(Extended value) { return std::isfinite(value.native
 // both exact.
 inline std::uint64_t toCount(Extended value) { return static_cast<std::uint64_t>(value.native()); }
 inline Extended fromCount(std::uint64_t count) { return Extended::fromNative(static_cast<long double>(count)); }
+
+// The value's bits, and the value of given bits.
+inline ExtendedBits bitsOf(Extended value) {
+  const long double native = value.native();
+  ExtendedBits bits;
+  std::memcpy(&bits.significand, &native, sizeof bits.significand);
+  std::memcpy(&bits.signAndExponent, reinterpret_cast<const char*>(&native) + sizeof bits.significand,
+              sizeof bits.signAndExponent);
+  return bits;
+}
+
+inline Extended extendedOfBits(ExtendedBits bits) {
+  long double native = 0;
+  std::memcpy(&native, &bits.significand, sizeof bits.significand);
+  std::memcpy(reinterpret_cast<char*>(&native) + sizeof bits.significand, &bits.signAndExponent,
+              sizeof bits.signAndExponent);
+  return Extended::fromNative(native);
+}
+
+// The processor's arc tangent of y/x (the FPATAN instruction), whose error
+// the processor manuals bound below one unit in the last place. It is not
+// correctly rounded; atan2Extended is.
+inline Extended processorArcTangent(double y, double x) {
+  long double result;
+  __asm__("fpatan" : "=t"(result) : "0"(static_cast<long double>(x)), "u"(static_cast<long double>(y)) : "st(1)");
+  return Extended::fromNative(result);
+}

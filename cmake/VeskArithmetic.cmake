@@ -1,0 +1,48 @@
+# The arithmetic every formula is evaluated in, and the library behind it.
+#
+# Where long double is the x87 80-bit format the hardware computes the
+# extended type; elsewhere (or with VESK_SOFTWARE_EXTENDED=ON) software does,
+# to the same bits. Both need GNU MPFR (and GMP) for the correctly rounded arc
+# tangents, linked statically when the static archives are found, so that the
+# tool loads no shared library of its own at start-up. MPFR_INCLUDE_DIR,
+# MPFR_LIBRARY, GMP_INCLUDE_DIR and GMP_LIBRARY are cache variables: point
+# them at another prefix to use its build, or let find_* search
+# CMAKE_PREFIX_PATH and CMAKE_FIND_ROOT_PATH as usual.
+
+include(CheckCXXSourceCompiles)
+check_cxx_source_compiles("
+  #include <limits>
+  static_assert(std::numeric_limits<long double>::digits == 64 &&
+                std::numeric_limits<long double>::max_exponent == 16384);
+  int main() { return 0; }" VESK_HAS_X87_LONG_DOUBLE)
+
+option(VESK_SOFTWARE_EXTENDED
+  "Compute the extended type in software even where long double is the x87 format" OFF)
+if(NOT VESK_HAS_X87_LONG_DOUBLE AND NOT VESK_SOFTWARE_EXTENDED)
+  message(STATUS "vesk: long double is not the x87 80-bit format here; "
+                 "the extended arithmetic is computed in software (MPFR)")
+  set(VESK_SOFTWARE_EXTENDED ON CACHE BOOL
+    "Compute the extended type in software even where long double is the x87 format" FORCE)
+endif()
+if(VESK_SOFTWARE_EXTENDED)
+  message(STATUS "vesk: extended arithmetic: software (MPFR at a 64-bit precision)")
+else()
+  message(STATUS "vesk: extended arithmetic: x87 hardware")
+endif()
+
+find_path(MPFR_INCLUDE_DIR mpfr.h)
+find_path(GMP_INCLUDE_DIR gmp.h)
+find_library(MPFR_LIBRARY NAMES libmpfr.a mpfr)
+find_library(GMP_LIBRARY NAMES libgmp.a gmp)
+if(NOT MPFR_INCLUDE_DIR OR NOT GMP_INCLUDE_DIR OR NOT MPFR_LIBRARY OR NOT GMP_LIBRARY)
+  message(FATAL_ERROR
+    "vesk needs GNU MPFR and GMP (on Debian: apt-get install libmpfr-dev libgmp-dev); "
+    "found mpfr.h in '${MPFR_INCLUDE_DIR}', gmp.h in '${GMP_INCLUDE_DIR}', "
+    "libraries '${MPFR_LIBRARY}' and '${GMP_LIBRARY}'")
+endif()
+message(STATUS "vesk: MPFR ${MPFR_LIBRARY}, GMP ${GMP_LIBRARY}")
+
+add_library(vesk_mpfr INTERFACE)
+target_include_directories(vesk_mpfr SYSTEM INTERFACE ${MPFR_INCLUDE_DIR} ${GMP_INCLUDE_DIR})
+# MPFR calls GMP, so GMP comes after it on the link line.
+target_link_libraries(vesk_mpfr INTERFACE ${MPFR_LIBRARY} ${GMP_LIBRARY})

@@ -1,0 +1,201 @@
+// The extended type against independent references: the arc tangents and
+// their conversion to degrees against MPFR's correctly rounded arc tangent,
+// and, where the software type runs on x87 hardware, every rounding
+// operation against the processor's, bit for bit. Operands are seeded random
+// values over the ranges the evaluation uses, with the edges of double's
+// range added.
+#include "arith/extended.h"
+
+#include <gmp.h>
+#include <mpfr.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <random>
+#include <string>
+
+#include "geometry/evaluate_shape.h"
+
+namespace {
+
+// A double from raw random bits: random sign (when `signed`), a significand
+// of 52 random bits and a binary exponent in [low, high].
+double randomDouble(std::mt19937_64& random, int low, int high, bool withSign) {
+  const std::uint64_t bits = random();
+  const int span = high - low + 1;
+  const int exponent = low + static_cast<int>((bits >> 52) % static_cast<std::uint64_t>(span));
+  const double significand = 1 + static_cast<double>(bits & ((std::uint64_t{1} << 52) - 1)) * 0x1p-52;
+  const double value = std::ldexp(significand, exponent);
+  return withSign && (random() & 1) != 0 ? -value : value;
+}
+
+// The exact value of an extended value's bits as MPFR holds it.
+void setFromBits(mpfr_t target, ExtendedBits bits) {
+  const int biased = bits.signAndExponent & 0x7fff;
+  mpz_t significand;
+  mpz_init(significand);
+  mpz_import(significand, 1, 1, sizeof bits.significand, 0, 0, &bits.significand);
+  const long exponent = (biased == 0 ? 1 : biased) - 16383 - 63;
+  mpfr_set_z_2exp(target, significand, exponent, MPFR_RNDN);  // exact: 64 bits
+  if ((bits.signAndExponent & 0x8000) != 0) mpfr_neg(target, target, MPFR_RNDN);
+  mpz_clear(significand);
+}
+
+// MPFR's arc tangent of y/x, computed at 128 bits and rounded to 64.
+void referenceArcTangent(mpfr_t result, double y, double x) {
+  mpfr_t wide, ordinate, abscissa;
+  mpfr_inits2(128, wide, ordinate, abscissa, static_cast<mpfr_ptr>(nullptr));
+  mpfr_set_d(ordinate, y, MPFR_RNDN);
+  mpfr_set_d(abscissa, x, MPFR_RNDN);
+  mpfr_atan2(wide, ordinate, abscissa, MPFR_RNDN);
+  mpfr_set(result, wide, MPFR_RNDN);
+  mpfr_clears(wide, ordinate, abscissa, static_cast<mpfr_ptr>(nullptr));
+}
+
+TEST(ExtendedTest, ArcTangentsAreCorrectlyRoundedAndTheirDegreesExact) {
+  mpfr_t reference, built, degrees;
+  mpfr_inits2(64, reference, built, degrees, static_cast<mpfr_ptr>(nullptr));
+  const double factor = degreesPerRadian();
+  std::mt19937_64 random(20261223);
+  int wrongRadians = 0;
+  int wrongDegrees = 0;
+  constexpr int kPairs = 1000000;
+  for (int i = 0; i < kPairs; ++i) {
+    // Mostly the tangent angles' intercepts; every fourth pair the
+    // asymptote's B (of either sign) and A.
+    const bool asymptote = i % 4 == 3;
+    const double y = asymptote ? randomDouble(random, -47, 40, true) : randomDouble(random, -95, 95, false);
+    const double x = asymptote ? randomDouble(random, -30, 30, false) : randomDouble(random, -40, 20, false);
+    referenceArcTangent(reference, y, x);
+    setFromBits(built, bitsOf(atan2Extended(y, x)));
+    if (!mpfr_equal_p(reference, built) && ++wrongRadians <= 5) {
+      ADD_FAILURE() << "atan2Extended(" << y << ", " << x << ") is not correctly rounded";
+    }
+    mpfr_mul_d(degrees, reference, factor, MPFR_RNDN);
+    const double expected = mpfr_get_d(degrees, MPFR_RNDN);
+    const double actual = arcTangentDegrees(y, x, factor);
+    if (std::memcmp(&expected, &actual, sizeof actual) != 0 && ++wrongDegrees <= 5) {
+      ADD_FAILURE() << "arcTangentDegrees(" << y << ", " << x << ") gave " << actual << ", not "
+                    << expected;
+    }
+  }
+  EXPECT_EQ(wrongRadians, 0);
+  EXPECT_EQ(wrongDegrees, 0);
+  mpfr_clears(reference, built, degrees, static_cast<mpfr_ptr>(nullptr));
+}
+
+TEST(ExtendedTest, DegreesFactorAndOneArcTangent) {
+  // 180/pi to 40 digits is 57.29577951308232087679815481410517033240547;
+  // the double nearest to it is 57.29577951308232 (0x1.ca5dc1a63c1f8p+5).
+  EXPECT_EQ(degreesPerRadian(), 0x1.ca5dc1a63c1f8p+5);
+  // pi/4 = 0.c90fdaa22168c234c4c6... in hex: 64 bits round up to ...c235.
+  const ExtendedBits quarterPi = bitsOf(atanExtended(1.0));
+  EXPECT_EQ(quarterPi.significand, 0xc90fdaa22168c235u);
+  EXPECT_EQ(quarterPi.signAndExponent, 16383 - 1);
+}
+
+TEST(ExtendedTest, ConversionsAtTheEdgesOfDouble) {
+  const struct {
+    const char* name;
+    Extended value;
+    double expected;
+  } cases[] = {
+      {"smallest subnormal", Extended(0x1p-1074), 0x1p-1074},
+      {"half the smallest subnormal ties to zero", Extended(0x1p-1074) / 2.0, 0.0},
+      {"just above half rounds up", Extended(0x1p-1074) * (Extended(0.5) + 0x1p-60), 0x1p-1074},
+      {"1.5 of the smallest ties to even 2", Extended(0x1p-1074) * 1.5, 0x1p-1073},
+      {"deep underflow", Extended(0x1p-1074) * 0x1p-100, 0.0},
+      {"negative underflow keeps the sign", Extended(-0x1p-1074) * 0x1p-100, -0.0},
+      {"subnormal rounded once", Extended(0x1.fffffffffffffp-1030) * (Extended(1.0) + 0x1p-60),
+       0x1p-1029},
+      {"largest double", Extended(0x1.fffffffffffffp+1023), 0x1.fffffffffffffp+1023},
+      {"overflow", Extended(0x1.fffffffffffffp+1023) * 2.0, HUGE_VAL},
+      {"one third", Extended(1.0) / 3.0, 1.0 / 3.0},
+  };
+  for (const auto& c : cases) {
+    const double actual = roundToDouble(c.value);
+    EXPECT_EQ(std::memcmp(&actual, &c.expected, sizeof actual), 0)
+        << c.name << ": " << actual << " instead of " << c.expected;
+  }
+}
+
+#if VESK_SOFTWARE_EXTENDED && VESK_HAS_X87_LONG_DOUBLE
+
+long double nativeOf(Extended value) {
+  const ExtendedBits bits = bitsOf(value);
+  long double native = 0;
+  std::memcpy(&native, &bits.significand, sizeof bits.significand);
+  std::memcpy(reinterpret_cast<char*>(&native) + 8, &bits.signAndExponent, sizeof bits.signAndExponent);
+  return native;
+}
+
+ExtendedBits bitsOfNative(long double native) {
+  ExtendedBits bits;
+  std::memcpy(&bits.significand, &native, sizeof bits.significand);
+  std::memcpy(&bits.signAndExponent, reinterpret_cast<const char*>(&native) + 8, sizeof bits.signAndExponent);
+  return bits;
+}
+
+std::string describe(const char* operation, Extended a, Extended b) {
+  const ExtendedBits x = bitsOf(a);
+  const ExtendedBits y = bitsOf(b);
+  char text[160];
+  std::snprintf(text, sizeof text, "%s of %04x:%016llx and %04x:%016llx", operation, x.signAndExponent,
+                static_cast<unsigned long long>(x.significand), y.signAndExponent,
+                static_cast<unsigned long long>(y.significand));
+  return text;
+}
+
+// An operand as the evaluation meets them: a double, or an extended product
+// or quotient of two doubles (a full 64-bit significand).
+Extended randomOperand(std::mt19937_64& random, int low, int high) {
+  const double first = randomDouble(random, low, high, true);
+  switch (random() % 3) {
+    case 0:
+      return first;
+    case 1:
+      return Extended(first) * randomDouble(random, low / 2, high / 2, true);
+    default:
+      return Extended(first) / randomDouble(random, low / 2, high / 2, true);
+  }
+}
+
+TEST(ExtendedTest, SoftwareRoundsAsTheProcessorDoes) {
+  std::mt19937_64 random(80);
+  int failures = 0;
+  const auto check = [&failures](ExtendedBits software, long double hardware, const std::string& what) {
+    if (!(software == bitsOfNative(hardware)) && ++failures <= 10) ADD_FAILURE() << what;
+  };
+  constexpr int kOperands = 1000000;
+  for (int i = 0; i < kOperands; ++i) {
+    // One in eight pairs lies near the bottom of double's range, where a
+    // result rounded to double becomes subnormal or zero.
+    const bool tiny = i % 8 == 7;
+    const Extended a = tiny ? randomOperand(random, -1080, -1000) : randomOperand(random, -100, 100);
+    const Extended b = tiny ? randomOperand(random, -40, 40) : randomOperand(random, -100, 100);
+    const long double x = nativeOf(a);
+    const long double y = nativeOf(b);
+    check(bitsOf(a + b), x + y, describe("sum", a, b));
+    check(bitsOf(a - b), x - y, describe("difference", a, b));
+    check(bitsOf(a * b), x * y, describe("product", a, b));
+    check(bitsOf(a / b), x / y, describe("quotient", a, b));
+    check(bitsOf(sqrtExtended(absExtended(a))), std::sqrt(std::fabs(x)), describe("root", a, a));
+    const double rounded = roundToDouble(a * b);
+    const double expectedRounded = static_cast<double>(x * y);
+    if (std::memcmp(&rounded, &expectedRounded, sizeof rounded) != 0 && ++failures <= 10) {
+      ADD_FAILURE() << describe("product rounded to double", a, b);
+    }
+    const double source = randomDouble(random, -1074, 1023, true);
+    check(bitsOf(Extended(source)), static_cast<long double>(source), "conversion of a double");
+    if ((a < b) != (x < y) || (a <= b) != (x <= y) || (a == b) != (x == y)) {
+      if (++failures <= 10) ADD_FAILURE() << describe("comparison", a, b);
+    }
+  }
+  EXPECT_EQ(failures, 0);
+}
+
+#endif
+
+}  // namespace
