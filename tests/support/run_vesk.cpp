@@ -39,7 +39,14 @@ VeskRun runVeskExecutable(const std::vector<std::string>& arguments, const std::
 
   const std::string consolePath = (directory / ".console").string();
   const std::string errorsPath = (directory / ".errors").string();
-  std::vector<std::string> argv{VESK_EXECUTABLE};
+  // A cross-built tool runs under its emulator: VESK_EMULATOR holds the
+  // emulator's command words, separated by '|', or nothing.
+  std::vector<std::string> argv;
+  std::istringstream emulator(VESK_EMULATOR);
+  for (std::string word; std::getline(emulator, word, '|');) {
+    if (!word.empty()) argv.push_back(word);
+  }
+  argv.push_back(VESK_EXECUTABLE);
   argv.insert(argv.end(), arguments.begin(), arguments.end());
   std::vector<char*> argvPointers;
   for (std::string& argument : argv) argvPointers.push_back(argument.data());
