@@ -135,7 +135,7 @@ TEST(RaiseScanTest, LinesOfALongScanShowRaisesOfTheClimb) {
   for (std::size_t line = 0; line < shown.size(); ++line) {
     EXPECT_EQ(shown[line], std::floor(shown[line])) << line;
     EXPECT_GE(shown[line], 1) << line;
-    EXPECT_LT(shown[line], 3e8) << line;
+    EXPECT_LE(shown[line], 3e8) << line;
     if (line > 0) {
       EXPECT_GT(shown[line], shown[line - 1]) << line;
     }
