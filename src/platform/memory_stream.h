@@ -1,8 +1,7 @@
 // MemoryStream: a C stream whose text is kept until it is taken as a string.
 //
-// The declaration and the kept progress lines are formatted with C stdio into
-// such a stream. The bytes come back exactly as written: no line-end
-// translation happens here.
+// The declaration is formatted with C stdio into such a stream. The bytes
+// come back exactly as written: no line-end translation happens here.
 #pragma once
 
 #include <cstdio>
