@@ -31,7 +31,8 @@ std::string withCommas(const std::string& row) {
   std::string result;
   for (std::size_t i = 0; i < row.size(); ++i) {
     result += row[i];
-    if (std::isdigit(static_cast<unsigned char>(row[i])) && i + 1 < row.size() && row[i + 1] == ' ') {
+    const bool digit = std::isdigit(static_cast<unsigned char>(row[i])) != 0;
+    if (digit && i + 1 < row.size() && row[i + 1] == ' ') {
       result += ',';
     }
   }

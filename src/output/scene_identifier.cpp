@@ -80,7 +80,9 @@ constexpr const char* reservedWordTable[] = {
     "while", "width", "wood", "wrinkles", "write", "x", "xyz", "y", "yes", "z",
 };
 
-bool isLetterOrUnderscore(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'; }
+bool isLetterOrUnderscore(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
+}
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 

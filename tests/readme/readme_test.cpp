@@ -45,7 +45,8 @@ std::vector<std::string> linesOf(const std::string& text) {
 // The lines of the README section under `heading` ("## ..."), up to the next
 // heading of that level.
 std::vector<std::string> section(const std::string& heading) {
-  const std::vector<std::string> lines = linesOf(readWholeFile((sourceDir / "README.md").string()).value_or(""));
+  const std::vector<std::string> lines =
+      linesOf(readWholeFile((sourceDir / "README.md").string()).value_or(""));
   std::vector<std::string> body;
   bool inside = false;
   for (const std::string& line : lines) {
@@ -174,7 +175,8 @@ std::string tailOf(const fs::path& log) {
 // and new ones git does not ignore), as they stand, into `copy`. False when
 // the source is not a git work tree.
 bool copyTrackedFiles(const fs::path& copy) {
-  const std::string list = "git -C " + quoted(sourceDir) + " ls-files -z --cached --others --exclude-standard 2>/dev/null";
+  const std::string list = "git -C " + quoted(sourceDir) +
+                           " ls-files -z --cached --others --exclude-standard 2>/dev/null";
   std::FILE* pipe = popen(list.c_str(), "r");
   if (pipe == nullptr) return false;
   std::string names;
@@ -201,19 +203,21 @@ TEST(ReadmeCommandsTest, RunAndTestCommandsWorkOnACleanCopy) {
   ASSERT_TRUE(commands.has_value())
       << "\"Build and run\" must show exactly two one-line commands: run and test";
   // CI runs the README's test command itself.
-  const std::vector<std::string> ci = linesOf(readWholeFile((sourceDir / ".ci/run").string()).value_or(""));
+  const std::vector<std::string> ci =
+      linesOf(readWholeFile((sourceDir / ".ci/run").string()).value_or(""));
   EXPECT_NE(std::find(ci.begin(), ci.end(), commands->test), ci.end())
       << ".ci/run does not run the README's test command: " << commands->test;
 
-  const std::optional<std::string> shownFile = fencedBlockAfter(section("## A run"), "`cone.inc` holds");
+  const std::optional<std::string> shownFile =
+      fencedBlockAfter(section("## A run"), "`cone.inc` holds");
   ASSERT_TRUE(shownFile.has_value()) << "\"A run\" shows no cone.inc";
 
   TemporaryDirectory copy;
   ASSERT_FALSE(copy.path().empty());
   if (!copyTrackedFiles(copy.path())) GTEST_SKIP() << sourceDir << " is not a git work tree";
 
-  ASSERT_EQ(runShell(copy.path(), commands->run, "run.log"), 0)
-      << commands->run << "\n" << tailOf(copy.path() / "run.log");
+  ASSERT_EQ(runShell(copy.path(), commands->run, "run.log"), 0) << commands->run << "\n"
+                                                                << tailOf(copy.path() / "run.log");
   EXPECT_EQ(readWholeFile((copy.path() / "cone.inc").string()).value_or("(no cone.inc)"),
             *shownFile)
       << "the run command's cone.inc differs from the one \"A run\" shows";
@@ -223,7 +227,8 @@ TEST(ReadmeCommandsTest, RunAndTestCommandsWorkOnACleanCopy) {
       << "the run command built the tests too";
 
   ASSERT_EQ(runShell(copy.path(), commands->test, "test.log", "VESK_README_NESTED=1"), 0)
-      << commands->test << "\n" << tailOf(copy.path() / "test.log");
+      << commands->test << "\n"
+      << tailOf(copy.path() / "test.log");
 }
 
 // True when the image has many colours and the background does not fill it:

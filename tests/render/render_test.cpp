@@ -168,8 +168,8 @@ std::string sceneText(const Frame& frame, const char* objectName, View view,
                 "background { color rgb 0 }\n"
                 "object { %s pigment { color rgb 1 } finish { ambient 1 diffuse 0 } }\n",
                 syntax == FileSyntax::brace ? "#version 1.0;\n" : "", fileName,
-                syntax == FileSyntax::brace ? "#version 3.7;\n" : "", cameraX, centreY, cameraZ, centreY, viewWidth, viewHeight, -distance,
-                distance, -distance, objectName);
+                syntax == FileSyntax::brace ? "#version 3.7;\n" : "", cameraX, centreY, cameraZ,
+                centreY, viewWidth, viewHeight, -distance, distance, -distance, objectName);
   return text;
 }
 

@@ -59,8 +59,9 @@ pid_t startParse(const fs::path& directory, const std::string& scene, const std:
   const std::string ini = (directory / "empty.ini").string();
   std::vector<std::string> argv{rayTracer, "+I" + scene, "-F", "-D", "-V", "+W1", "+H1"};
   const char* path = std::getenv("PATH");
-  std::vector<std::string> environment{"HOME=" + directory.string(), "POVINI=" + ini,
-                                       std::string("PATH=") + (path != nullptr ? path : "/usr/bin:/bin")};
+  std::vector<std::string> environment{
+      "HOME=" + directory.string(), "POVINI=" + ini,
+      std::string("PATH=") + (path != nullptr ? path : "/usr/bin:/bin")};
   std::vector<char*> argvPointers;
   for (std::string& argument : argv) argvPointers.push_back(argument.data());
   argvPointers.push_back(nullptr);
@@ -76,8 +77,8 @@ pid_t startParse(const fs::path& directory, const std::string& scene, const std:
                                    O_WRONLY | O_CREAT | O_TRUNC, 0644);
   posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
   pid_t child = -1;
-  const int spawned = posix_spawn(&child, argvPointers[0], &actions, nullptr,
-                                  argvPointers.data(), environmentPointers.data());
+  const int spawned = posix_spawn(&child, argvPointers[0], &actions, nullptr, argvPointers.data(),
+                                  environmentPointers.data());
   posix_spawn_file_actions_destroy(&actions);
   return spawned == 0 ? child : -1;
 }
@@ -121,10 +122,10 @@ TEST(SceneNameTest, TheRayTracerRefusesEveryReservedWord) {
 }
 
 TEST(SceneNameTest, TheRayTracerReadsTheNamesVeskAccepts) {
-  const std::vector<std::string> accepted = {
-      "hypercone", "_", "a", "Z", "Cone", "CONE", "cone_", "_cone", "cone2", "x1", "Pi",
-      "my_cone_3", "Union", "sphere_sweep2", std::string(longestSceneIdentifier, 'n'),
-  };
+  std::vector<std::string> accepted = {
+      "hypercone", "_",     "a",  "Z",  "Cone",      "CONE",  "cone_",
+      "_cone",     "cone2", "x1", "Pi", "my_cone_3", "Union", "sphere_sweep2"};
+  accepted.push_back(std::string(longestSceneIdentifier, 'n'));  // the longest name
   for (const std::string& name : accepted) {
     EXPECT_TRUE(isSceneIdentifier(name)) << name;
   }
