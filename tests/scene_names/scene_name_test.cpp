@@ -57,7 +57,8 @@ class TemporaryDirectory {
 // file), with its output in `log`. Returns its process id, or -1.
 pid_t startParse(const fs::path& directory, const std::string& scene, const std::string& log) {
   const std::string ini = (directory / "empty.ini").string();
-  std::vector<std::string> argv{rayTracer, "+I" + scene, "-F", "-D", "-V", "+W1", "+H1"};
+  // One work thread (+WT1): the runs go side by side already.
+  std::vector<std::string> argv{rayTracer, "+I" + scene, "-F", "-D", "-V", "+W1", "+H1", "+WT1"};
   const char* path = std::getenv("PATH");
   std::vector<std::string> environment{
       "HOME=" + directory.string(), "POVINI=" + ini,
@@ -83,19 +84,33 @@ pid_t startParse(const fs::path& directory, const std::string& scene, const std:
   return spawned == 0 ? child : -1;
 }
 
-// What the ray tracer made of `#declare NAME = 1;` for each name: true when
-// it parsed the scene. Names whose run could not be started are left out.
-std::map<std::string, bool> parsedAsDeclareNames(const std::vector<std::string>& names,
-                                                 const fs::path& directory) {
+// What the ray tracer made of `#declare NAME = 1;` for one name.
+enum class Verdict { read, refused, failed };
+
+// Parses one scene per name, `parallelRuns` at a time. A run that ends with
+// neither a parsed scene nor a parse error (the machine refused it a
+// process or a thread, say) says nothing about the name.
+std::map<std::string, Verdict> parseEach(const std::vector<std::string>& names,
+                                         const fs::path& directory) {
   std::ofstream(directory / "empty.ini").close();
-  std::map<std::string, bool> parsed;
-  std::map<pid_t, std::string> running;
+  std::map<std::string, Verdict> verdicts;
+  std::map<pid_t, std::size_t> running;
+  auto logOf = [&](std::size_t index) {
+    return (directory / ("name" + std::to_string(index) + ".log")).string();
+  };
   auto waitForOne = [&] {
     int status = 0;
     const pid_t done = wait(&status);
     if (done <= 0) return;
-    parsed[running[done]] = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    const std::size_t index = running[done];
     running.erase(done);
+    Verdict verdict = Verdict::failed;
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 0) {
+      verdict = Verdict::read;
+    } else if (readWholeFile(logOf(index)).value_or("").find("Parse Error") != std::string::npos) {
+      verdict = Verdict::refused;
+    }
+    verdicts[names[index]] = verdict;
   };
   for (std::size_t index = 0; index < names.size(); ++index) {
     const std::string scene = "name" + std::to_string(index) + ".pov";
@@ -103,10 +118,34 @@ std::map<std::string, bool> parsedAsDeclareNames(const std::vector<std::string>&
                                      << "global_settings { assumed_gamma 1.0 }\n"
                                      << "#declare " << names[index] << " = 1;\n";
     if (running.size() >= parallelRuns) waitForOne();
-    const pid_t child = startParse(directory, scene, (directory / (scene + ".log")).string());
-    if (child > 0) running[child] = names[index];
+    const pid_t child = startParse(directory, scene, logOf(index));
+    if (child > 0) {
+      running[child] = index;
+    } else {
+      verdicts[names[index]] = Verdict::failed;
+    }
   }
   while (!running.empty()) waitForOne();
+  return verdicts;
+}
+
+// Whether the ray tracer reads each name, asking again (up to three times in
+// all) about the names whose runs failed; those still failing are left out.
+std::map<std::string, bool> parsedAsDeclareNames(const std::vector<std::string>& names,
+                                                 const fs::path& directory) {
+  std::map<std::string, bool> parsed;
+  std::vector<std::string> open = names;
+  for (int attempt = 0; attempt < 3 && !open.empty(); ++attempt) {
+    std::vector<std::string> failed;
+    for (const auto& [name, verdict] : parseEach(open, directory)) {
+      if (verdict == Verdict::failed) {
+        failed.push_back(name);
+      } else {
+        parsed[name] = verdict == Verdict::read;
+      }
+    }
+    open = failed;
+  }
   return parsed;
 }
 
@@ -115,7 +154,7 @@ TEST(SceneNameTest, TheRayTracerRefusesEveryReservedWord) {
   ASSERT_FALSE(directory.path().empty());
   const std::vector<std::string> words(reservedWords().begin(), reservedWords().end());
   const std::map<std::string, bool> parsed = parsedAsDeclareNames(words, directory.path());
-  ASSERT_EQ(parsed.size(), words.size()) << "some ray tracer runs could not be started";
+  ASSERT_EQ(parsed.size(), words.size()) << "some ray tracer runs failed again and again";
   for (const auto& [word, accepted] : parsed) {
     EXPECT_FALSE(accepted) << word << " is listed as reserved, but the ray tracer reads it";
   }
