@@ -35,21 +35,21 @@ void report(SeekProgress* progress, const SeekMeasure& measure, double achieved)
 
 // A search between two iterations.
 struct Climb {
-  double bValue = firstB;       // the B of the next iteration
+  double bValue = firstB;        // the B of the next iteration
   double step = 0;
   double shown = 0;              // the measure the next iteration's line shows
-  double evaluatedB = firstB;   // the B of the last evaluation
+  double evaluatedB = firstB;    // the B of the last evaluation
   double difference = 0;         // achieved - wish of the last evaluation
   std::uint64_t iterations = 0;  // of the step-by-step climb
-  std::uint64_t evaluated = 0;   // iterations evaluated
+  std::uint64_t evaluated = 0;   // iterations and raises evaluated
 };
 
 // How an iteration leaves the search.
 enum class Turn { raise, lower, end };
 
-// Steps 4 to 6 of an iteration, from its difference: the search ends within
-// the tolerance; it raises B while the shape falls short and a raise still
-// moves B; it steps back and shrinks the step at an overshoot.
+// Where an iteration's difference leads: the search ends within the
+// tolerance; it raises B while the shape falls short and a raise still moves
+// B; it steps back and shrinks the step at an overshoot.
 Turn turnOf(const Climb& climb) {
   if (withinTolerance(climb.difference)) return Turn::end;
   if (fallsShort(climb.difference)) {
@@ -87,11 +87,11 @@ SeekResult tooLong(const Climb& climb, const SeekRules& rules) {
 // not fall short or that a further raise leaves unmoved, which the search
 // then makes as its next iteration.
 struct Leap {
-  bool found = false;          // false: more than the evaluations left would be needed
-  std::uint64_t raises = 0;    // from the short iteration's B to the decisive raise
-  double bValue = 0;           // B at the decisive raise
-  double shown = 0;            // the measure one raise before it
-  std::uint64_t evaluated = 0; // evaluations made for the leap
+  bool found = false;           // false: more than the evaluations left would be needed
+  std::uint64_t raises = 0;     // from the short iteration's B to the decisive raise
+  double bValue = 0;            // B at the decisive raise
+  double shown = 0;             // the measure one raise before it
+  std::uint64_t evaluated = 0;  // evaluations made for the leap
 };
 
 // Skips the raises up to `shortBound` without evaluating them, then judges
