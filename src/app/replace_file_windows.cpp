@@ -6,8 +6,8 @@
 //
 // The temporary is created when /O is read (which proves that the directory
 // takes new files) and is marked for deletion from the start: however the
-// process ends before the text is complete, the system removes it. Only once
-// the text is flushed is the mark taken back. The declaration file is a text
+// process ends before the move, the system removes it. The mark is taken back
+// only just before the move. The declaration file is a text
 // file, so its lines end with CR LF here.
 #include <windows.h>
 
@@ -153,13 +153,6 @@ int stageReplacement(ReplacementState& state, const std::string& text) {
   }
   int error = writeAll(state.handle, withCrLf(text));
   if (error == 0 && !FlushFileBuffers(state.handle)) error = lastError();
-  if (error == 0 && state.goesOnClose) {
-    if (setDeleteOnClose(state.handle, false)) {
-      state.goesOnClose = false;
-    } else {
-      error = lastError();
-    }
-  }
   if (error != 0) abandonReplacement(state);
   return error;
 }
@@ -171,6 +164,17 @@ int completeReplacement(ReplacementState& state) {
     CloseHandle(state.handle);
     state.handle = nullptr;
     return error;
+  }
+  // The temporary keeps its mark while other outputs are staged; it is taken
+  // back only now, just before the move, so a run that dies sooner leaves
+  // nothing behind.
+  if (state.goesOnClose) {
+    if (!setDeleteOnClose(state.handle, false)) {
+      const int error = lastError();
+      abandonReplacement(state);
+      return error;
+    }
+    state.goesOnClose = false;
   }
   const std::wstring temporary = wideFromUtf8(state.temporaryName);
   CloseHandle(state.handle);
