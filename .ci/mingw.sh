@@ -38,8 +38,9 @@ wine64=/usr/lib/wine/wine64
 # Wine's helper processes inherit this script's output; end them with it.
 trap '/usr/lib/wine/wineserver -k 2>/dev/null || true' EXIT
 [[ -d $WINEPREFIX/drive_c ]] || "$wine64" wineboot -i
-# One server for all runs, started outside any run's size limit: wait for a
-# server left from before (wineboot's) to end, then keep one running.
+# One server for all runs, started outside any run's size limit: end a server
+# left from before (wineboot's), then keep one running.
+/usr/lib/wine/wineserver -k 2>/dev/null || true
 /usr/lib/wine/wineserver -w
 /usr/lib/wine/wineserver -p
 

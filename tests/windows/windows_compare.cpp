@@ -14,7 +14,9 @@
 //     vesk.exe writes ends every line with CR LF; no other file is left;
 //   - failed writes under a file size limit (SIGXFSZ ignored, so a write
 //     fails instead of the process dying): status 2, the write error, an
-//     existing file keeps its bytes, nothing else is left.
+//     existing file keeps its bytes, nothing else is left;
+//   - runs killed while they are held on the console: the name is as it was
+//     and the system removes the temporary.
 // Prints one line per failure and a closing "N passed, N failed" line; exits
 // non-zero when anything failed.
 #include <fcntl.h>
@@ -393,6 +395,65 @@ std::string checkFailedWrite(const Options& options, const std::optional<std::st
   return "";
 }
 
+// A run killed while it is held on a full console pipe, after it has made its
+// temporary: the name keeps its old bytes (or stays absent) and the system
+// removes the temporary by itself.
+std::string checkKilledRun(const Options& options, const std::optional<std::string>& existing,
+                           const std::string& name) {
+  const fs::path directory = freshDirectory(options, "killed-" + name);
+  if (existing) writeFile(directory / "cone.inc", *existing);
+  // About 280 KB of progress lines: far more than a pipe holds.
+  std::vector<std::string> copy =
+      windowsCommand(options, {"/R2", "/R3", "/T89.9", "/Ocone.inc"});
+  std::vector<char*> argv;
+  for (std::string& argument : copy) argv.push_back(argument.data());
+  argv.push_back(nullptr);
+  const std::string where = directory.string();
+  int pipeEnds[2];
+  if (pipe2(pipeEnds, O_CLOEXEC) != 0) return "no pipe";
+  const pid_t child = fork();
+  if (child == 0) {
+    if (chdir(where.c_str()) != 0 || dup2(pipeEnds[1], 1) < 0) _exit(126);
+    execv(argv[0], argv.data());
+    _exit(127);
+  }
+  close(pipeEnds[1]);
+  const auto entries = [&] {
+    std::size_t count = 0;
+    for ([[maybe_unused]] const fs::directory_entry& entry : fs::directory_iterator(directory)) {
+      ++count;
+    }
+    return count;
+  };
+  const std::size_t before = existing ? 1 : 0;
+  bool sawTemporary = false;
+  for (int wait = 0; wait < 400 && !sawTemporary; ++wait) {
+    sawTemporary = entries() > before;
+    if (!sawTemporary) usleep(50000);
+  }
+  // Let the run fill the pipe and block on it, then end it without warning.
+  usleep(300000);
+  kill(child, SIGKILL);
+  int status = 0;
+  while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+  }
+  close(pipeEnds[0]);
+  bool gone = false;
+  for (int wait = 0; wait < 100 && !gone; ++wait) {
+    gone = entries() == before;
+    if (!gone) usleep(50000);
+  }
+  const std::optional<std::string> left =
+      fs::exists(directory / "cone.inc") ? std::optional(readFile(directory / "cone.inc"))
+                                         : std::nullopt;
+  fs::remove_all(directory);
+  if (!sawTemporary) return "the run made no temporary";
+  if (!WIFSIGNALED(status)) return "the run was not held on the console";
+  if (!gone) return "a temporary was left";
+  if (left != existing) return "the name changed";
+  return "";
+}
+
 bool parseOptions(int argc, char** argv, Options& options) {
   for (int i = 1; i + 1 < argc; i += 2) {
     const std::string key = argv[i];
@@ -440,6 +501,8 @@ int main(int argc, char** argv) {
   tally.record(" size limit, new file", checkFailedWrite(options, std::nullopt, "new"));
   tally.record(" size limit, small file", checkFailedWrite(options, "keep me\n", "small"));
   tally.record(" size limit, large file", checkFailedWrite(options, big, "large"));
+  tally.record(" killed run, new file", checkKilledRun(options, std::nullopt, "new"));
+  tally.record(" killed run, existing file", checkKilledRun(options, big, "existing"));
 
   Choices choices{std::mt19937_64(options.seed)};
   std::vector<Request> requests;
@@ -457,7 +520,8 @@ int main(int argc, char** argv) {
   for (std::thread& worker : workers) worker.join();
   fs::remove_all(options.work);
 
-  std::printf("windows_compare: %zu recorded runs, 3 size-limit runs, %d requests (seed %llu)\n",
+  std::printf("windows_compare: %zu recorded runs, 3 size-limit runs, 2 killed runs, "
+              "%d requests (seed %llu)\n",
               recorded.size(), options.requests, static_cast<unsigned long long>(options.seed));
   for (const auto& [status, count] : tally.statuses) {
     std::printf("windows_compare: %d requests end with status %d\n", count, status);
