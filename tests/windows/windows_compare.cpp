@@ -102,8 +102,12 @@ int runIn(const fs::path& directory, const std::vector<std::string>& command, st
   if (pipe2(pipeEnds, O_CLOEXEC) != 0) return -1;
   const pid_t child = fork();
   if (child == 0) {
+    // The reasons on standard error name the system's own error texts, which
+    // differ between the systems; they are not compared.
     const int in = open("/dev/null", O_RDONLY | O_CLOEXEC);
-    if (chdir(where.c_str()) != 0 || in < 0 || dup2(pipeEnds[1], 1) < 0 || dup2(in, 0) < 0) {
+    const int none = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (chdir(where.c_str()) != 0 || in < 0 || none < 0 || dup2(pipeEnds[1], 1) < 0 ||
+        dup2(in, 0) < 0 || dup2(none, 2) < 0) {
       _exit(126);
     }
     if (fileSizeLimit >= 0) {
