@@ -21,6 +21,7 @@ args=("$@")
 runs=${VESK_BENCH_RUNS:-300}
 command -v hyperfine >/dev/null || { echo "startup.sh: needs hyperfine" >&2; exit 1; }
 [[ -x $vesk ]] || { echo "startup.sh: no tool at $vesk (build it first)" >&2; exit 1; }
+vesk=$(realpath "$vesk")
 
 mkdir -p "$root/build"
 work=$(mktemp -d "${VESK_BENCH_DIR:-$root/build}/startup-bench-XXXXXX")
@@ -45,12 +46,19 @@ hyperfine -N --warmup 20 --runs "$runs" --export-json times.json \
   -n minimal-dynamic "./minimal-dynamic cone.inc" \
   -n minimal-static "./minimal-static cone.inc"
 
-# Median wall times from the JSON, without needing anything beyond sed and awk.
+# Median wall times and mean CPU times (user + system) from the JSON, without
+# needing anything beyond sed and awk. On a busy machine the wall times mostly
+# show the waits for a free core; the CPU times are the steadier figure then.
 medians=$(tr ',' '\n' <times.json | sed -n 's/.*"median": *\([0-9.e+-]*\).*/\1/p')
-awk -v list="$medians" 'BEGIN {
-  split(list, median, "\n")
+users=$(tr ',' '\n' <times.json | sed -n 's/.*"user": *\([0-9.e+-]*\).*/\1/p')
+systems=$(tr ',' '\n' <times.json | sed -n 's/.*"system": *\([0-9.e+-]*\).*/\1/p')
+awk -v medians="$medians" -v users="$users" -v systems="$systems" 'BEGIN {
+  split(medians, median, "\n"); split(users, user, "\n"); split(systems, sys, "\n")
+  for (i = 1; i <= 3; i++) cpu[i] = user[i] + sys[i]
   printf "median wall time: vesk %.2f ms, minimal dynamic C %.2f ms, minimal static C %.2f ms\n",
     median[1] * 1000, median[2] * 1000, median[3] * 1000
-  printf "vesk / minimal dynamic C: %.2fx\n", median[1] / median[2]
-  printf "vesk / minimal static C:  %.2fx\n", median[1] / median[3]
+  printf "mean CPU time:    vesk %.2f ms, minimal dynamic C %.2f ms, minimal static C %.2f ms\n",
+    cpu[1] * 1000, cpu[2] * 1000, cpu[3] * 1000
+  printf "vesk / minimal dynamic C: %.2fx wall, %.2fx CPU\n", median[1] / median[2], cpu[1] / cpu[2]
+  printf "vesk / minimal static C:  %.2fx wall, %.2fx CPU\n", median[1] / median[3], cpu[1] / cpu[3]
 }'
