@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The packaging stage of CI: CPack builds the Debian package and the static
-# tarball from build/default and the Windows zip from build/mingw (both built
-# by the stages before). Each package is checked for its contents; the Debian
+# tarball from build/default, the Windows zip from build/mingw and the arm64
+# Debian package and tarball from build/aarch64 (all built by the stages
+# before). Each package is checked for its contents; the Debian
 # package is installed with dpkg -i into a clean directory tree with a dpkg
 # database of its own, and the installed tool, the unpacked tarball's tool and
 # the zip's vesk.exe (under Wine) each write the length search's recorded run.
@@ -75,4 +76,22 @@ done
 printf '#!/bin/sh\nexec /usr/lib/wine/wine64 %q "$@"\n' "$work/zip/vesk.exe" >"$work/vesk-zip"
 chmod +x "$work/vesk-zip"
 check_run "$work/vesk-zip" crlf
-echo "packages: all three packages hold and run"
+# The arm64 Debian package and tarball, from the 64-bit ARM build when CI
+# made one: dpkg cannot install another architecture's package here, so its
+# metadata and files are checked and its tool runs under qemu-user.
+if [[ -e build/aarch64/CMakeCache.txt ]] && command -v qemu-aarch64 >/dev/null; then
+  cpack --preset aarch64
+  arm_deb=build/aarch64/vesk_${version}_arm64.deb
+  [[ $(dpkg-deb -f "$arm_deb" Package Architecture | tr '\n' ' ') == "Package: vesk Architecture: arm64 " ]]
+  mkdir "$work/arm64"
+  dpkg-deb -x "$arm_deb" "$work/arm64"
+  [[ -e $work/arm64/usr/share/man/man1/vesk.1 ]]
+  [[ $(readelf -h "$work/arm64/usr/bin/vesk") == *AArch64* ]]
+  printf '#!/bin/sh\nexec qemu-aarch64 %q "$@"\n' "$work/arm64/usr/bin/vesk" >"$work/vesk-arm64"
+  chmod +x "$work/vesk-arm64"
+  check_run "$work/vesk-arm64"
+  arm_files=$(tar -tzf "build/aarch64/vesk-$version-linux-aarch64.tar.gz")
+  grep -qx "vesk-$version-linux-aarch64/bin/vesk" <<<"$arm_files"
+fi
+
+echo "packages: all packages hold and run"
