@@ -27,4 +27,8 @@ if(VESK_BUILD_FUZZER)
     -fsanitize=fuzzer-no-link -fsanitize=address,undefined -fno-sanitize-recover=all
     -fno-omit-frame-pointer)
   target_link_options(vesk_options INTERFACE -fsanitize=address,undefined)
+  # A search may judge up to 10^8 raises one by one, which takes half a minute
+  # and more under the instrumentation; the fuzzer's searches give up after
+  # 10^6, so that no input it tries is slow and the gate's time stays bounded.
+  target_compile_definitions(vesk_options INTERFACE VESK_EVALUATION_LIMIT=1000000)
 endif()

@@ -5,12 +5,11 @@
 #
 #   VESK_FUZZ_BUILD_DIR   build directory (default build/fuzz)
 #   VESK_FUZZ_TIMEOUT     seconds one input may take before it counts as a hang
-#                         (default 300: a search of B may judge up to 10^8
-#                         iterations, which takes tens of seconds of processor
-#                         time under the sanitizers and the instrumentation)
+#                         (default 60; the fuzzer's build lets a search judge
+#                         at most 10^6 raises one by one, about a second)
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${VESK_FUZZ_BUILD_DIR:-$root/build/fuzz}
-input_seconds=${VESK_FUZZ_TIMEOUT:-300}
+input_seconds=${VESK_FUZZ_TIMEOUT:-60}
 
 generator=()
 if command -v ninja >/dev/null && [[ ! -e $build/CMakeCache.txt ]]; then generator=(-G Ninja); fi
@@ -32,7 +31,7 @@ fuzz_corpus() {
   local status=0
   # The fuzzer makes its sandbox under TMPDIR: here, so that it goes with $work.
   (cd "$work" && TMPDIR="$work" UBSAN_OPTIONS=print_stacktrace=1 "$build/fuzz/vesk_fuzzer" \
-    -timeout="$input_seconds" -rss_limit_mb=2048 -max_len=4096 -print_final_stats=1 \
+    -timeout="$input_seconds" -report_slow_units="$input_seconds" -rss_limit_mb=2048 -max_len=4096 -print_final_stats=1 \
     -artifact_prefix="$work/findings/" "$@" "$work/corpus") || status=$?
   if ((status != 0)) || [[ -n $(ls -A "$work/findings") ]]; then
     echo "fuzz: findings (status $status) kept in $work/findings:" >&2

@@ -26,8 +26,13 @@ enum class SeekEnd {
 // The most iterations a search evaluates; a search that would need more ends
 // with SeekEnd::tooLong. Raises that are proven short are not evaluated and
 // not counted, so every search that the step-by-step method ends within this
-// many iterations gets its result.
-inline constexpr std::uint64_t evaluationLimit = 100'000'000;
+// many iterations gets its result. The fuzzing build lowers it (through
+// VESK_EVALUATION_LIMIT), so that every input it tries ends within a second
+// under its instrumentation and still takes the same path to the refusal.
+#ifndef VESK_EVALUATION_LIMIT
+#define VESK_EVALUATION_LIMIT 100'000'000
+#endif
+inline constexpr std::uint64_t evaluationLimit = VESK_EVALUATION_LIMIT;
 
 struct SeekResult {
   SeekEnd end = SeekEnd::wishUnmet;
