@@ -32,6 +32,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <map>
 #include <mutex>
@@ -89,25 +90,28 @@ std::string crLfAsLf(const std::string& text) {
 
 // One run of a program in `directory`, its standard output read through a
 // pipe (so a file size limit applies to the files it writes, not to its
-// console). With a size limit, SIGXFSZ is ignored so an oversized write
+// console) and its standard error kept in `errorsFile`, outside the
+// directory. With a size limit, SIGXFSZ is ignored so an oversized write
 // fails. Returns the exit status, or 128 + the signal that ended the process.
 int runIn(const fs::path& directory, const std::vector<std::string>& command, std::string& console,
-          long fileSizeLimit = -1) {
+          const fs::path& errorsFile, long fileSizeLimit = -1) {
   std::vector<char*> argv;
   std::vector<std::string> copy = command;
   for (std::string& argument : copy) argv.push_back(argument.data());
   argv.push_back(nullptr);
   const std::string where = directory.string();
+  const std::string errorsName = errorsFile.string();
   int pipeEnds[2];
   if (pipe2(pipeEnds, O_CLOEXEC) != 0) return -1;
   const pid_t child = fork();
   if (child == 0) {
     // The reasons on standard error name the system's own error texts, which
-    // differ between the systems; they are not compared.
+    // differ between the systems; they are not compared, only shown when a
+    // run fails.
     const int in = open("/dev/null", O_RDONLY | O_CLOEXEC);
-    const int none = open("/dev/null", O_WRONLY | O_CLOEXEC);
-    if (chdir(where.c_str()) != 0 || in < 0 || none < 0 || dup2(pipeEnds[1], 1) < 0 ||
-        dup2(in, 0) < 0 || dup2(none, 2) < 0) {
+    const int errors = open(errorsName.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (chdir(where.c_str()) != 0 || in < 0 || errors < 0 || dup2(pipeEnds[1], 1) < 0 ||
+        dup2(in, 0) < 0 || dup2(errors, 2) < 0) {
       _exit(126);
     }
     if (fileSizeLimit >= 0) {
@@ -137,20 +141,55 @@ int runIn(const fs::path& directory, const std::vector<std::string>& command, st
 }
 
 // What a run left: its console, its status and every other entry of its
-// directory (a folder as "<dir>").
+// directory (a folder as "<dir>"), and what it wrote on standard error.
 struct Outcome {
   int status = -1;
   std::string console;
   std::map<std::string, std::string> entries;
+  std::string errors;
 };
 
 Outcome runAndCollect(const fs::path& directory, const std::vector<std::string>& command,
                       long fileSizeLimit = -1) {
   Outcome outcome;
-  outcome.status = runIn(directory, command, outcome.console, fileSizeLimit);
+  const fs::path errorsFile = directory.string() + ".stderr";
+  outcome.status = runIn(directory, command, outcome.console, errorsFile, fileSizeLimit);
   for (const fs::directory_entry& entry : fs::directory_iterator(directory)) {
     const std::string name = entry.path().filename().string();
     outcome.entries[name] = entry.is_directory() ? "<dir>" : readFile(entry.path());
+  }
+  outcome.errors = readFile(errorsFile);
+  fs::remove(errorsFile);
+  return outcome;
+}
+
+// The start of what a run wrote on standard error, on one line, for a
+// failure report.
+std::string errorsShown(const Outcome& outcome) {
+  std::string shown;
+  for (const char c : outcome.errors.substr(0, 300)) shown += (c == '\n' || c == '\r') ? ' ' : c;
+  return shown.empty() ? "" : " (stderr: " + shown + ")";
+}
+
+// A run of vesk.exe under the runner. On a loaded machine the runner now and
+// then fails to start a program at all: it ends at once with no console
+// output. vesk.exe prints to the console before it does anything else (its
+// banner, its usage, its version), so such a run never reached the tool and
+// nothing is learnt from it; it is prepared and run again, at most twice
+// more, and each retry is shown. A fault of the tool itself repeats and still
+// fails.
+Outcome runWindows(const fs::path& directory, const std::vector<std::string>& command,
+                   const std::function<void()>& prepare, long fileSizeLimit = -1) {
+  Outcome outcome;
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    fs::remove_all(directory);
+    fs::create_directories(directory);
+    prepare();
+    outcome = runAndCollect(directory, command, fileSizeLimit);
+    if (!outcome.console.empty()) break;
+    std::printf("retry: %s ended with status %d and no console output%s\n",
+                directory.filename().string().c_str(), outcome.status,
+                errorsShown(outcome).c_str());
   }
   return outcome;
 }
@@ -324,12 +363,18 @@ std::string compareRequest(const Options& options, const Request& request, int i
   for (int side = 0; side < 2; ++side) {
     const fs::path directory =
         freshDirectory(options, "request-" + std::to_string(index) + (side ? "-win" : "-linux"));
-    if (request.existing) writeFile(directory / "cone.inc", *request.existing);
-    if (request.withFolder) fs::create_directory(directory / "adir");
-    std::vector<std::string> command{options.linuxTool};
-    command.insert(command.end(), request.arguments.begin(), request.arguments.end());
-    outcomes[side] =
-        runAndCollect(directory, side ? windowsCommand(options, request.arguments) : command);
+    const auto prepare = [&] {
+      if (request.existing) writeFile(directory / "cone.inc", *request.existing);
+      if (request.withFolder) fs::create_directory(directory / "adir");
+    };
+    if (side) {
+      outcomes[side] = runWindows(directory, windowsCommand(options, request.arguments), prepare);
+    } else {
+      prepare();
+      std::vector<std::string> command{options.linuxTool};
+      command.insert(command.end(), request.arguments.begin(), request.arguments.end());
+      outcomes[side] = runAndCollect(directory, command);
+    }
     fs::remove_all(directory);
   }
   const Outcome& linux = outcomes[0];
@@ -339,7 +384,8 @@ std::string compareRequest(const Options& options, const Request& request, int i
     ++tally.statuses[linux.status];
   }
   if (linux.status != windows.status) {
-    return "status " + std::to_string(windows.status) + ", Linux " + std::to_string(linux.status);
+    return "status " + std::to_string(windows.status) + ", Linux " + std::to_string(linux.status) +
+           errorsShown(windows);
   }
   if (windows.console != withCrLf(linux.console)) return "console bytes differ";
   if (windows.entries.size() != linux.entries.size()) return "different files left";
@@ -361,10 +407,10 @@ std::string compareGolden(const Options& options, const fs::path& recorded) {
   std::istringstream lines(readFile(recorded / "args"));
   for (std::string line; std::getline(lines, line);) arguments.push_back(line);
   const fs::path directory = freshDirectory(options, "golden-" + recorded.filename().string());
-  const Outcome run = runAndCollect(directory, windowsCommand(options, arguments));
+  const Outcome run = runWindows(directory, windowsCommand(options, arguments), [] {});
   fs::remove_all(directory);
   if (std::to_string(run.status) + "\n" != readFile(recorded / "status")) {
-    return "status " + std::to_string(run.status);
+    return "status " + std::to_string(run.status) + errorsShown(run);
   }
   if (run.console != withCrLf(readFile(recorded / "console"))) return "console bytes differ";
   const bool expectFile = fs::exists(recorded / "cone.inc");
@@ -380,11 +426,15 @@ std::string compareGolden(const Options& options, const fs::path& recorded) {
 std::string checkFailedWrite(const Options& options, const std::optional<std::string>& existing,
                              const std::string& name) {
   const fs::path directory = freshDirectory(options, "size-limit-" + name);
-  if (existing) writeFile(directory / "big.inc", *existing);
   const std::vector<std::string> arguments{"/R2", "/R3", "/L10", "/Obig.inc"};
-  const Outcome run = runAndCollect(directory, windowsCommand(options, arguments), 1024);
+  const Outcome run = runWindows(
+      directory, windowsCommand(options, arguments),
+      [&] {
+        if (existing) writeFile(directory / "big.inc", *existing);
+      },
+      1024);
   fs::remove_all(directory);
-  if (run.status != 2) return "status " + std::to_string(run.status);
+  if (run.status != 2) return "status " + std::to_string(run.status) + errorsShown(run);
   const std::string message = "Error writing output file: big.inc\r\n";
   if (run.console.size() < message.size() ||
       run.console.compare(run.console.size() - message.size(), message.size(), message) != 0) {
