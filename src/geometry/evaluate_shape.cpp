@@ -43,7 +43,13 @@ double lengthBetween(double endHeight1, double endHeight2) {
 }  // namespace
 
 double degreesPerRadian() {
-  static const double factor = roundToDouble(Extended(1.0) / (atanExtended(1.0) / 45.0));
+  // atan(1) = pi/4 = 0x0.c90fdaa22168c234c4c6..., correctly rounded to the
+  // extended format: the bits after the 64th are not all zero and the 65th is
+  // one, so the significand rounds up to ...c235. It is what atanExtended(1.0)
+  // gives (the arithmetic tests hold the two to these bits), taken as a
+  // constant so that a run need not start the multiple-precision library.
+  static const Extended arcTangentOfOne = extendedOfBits({0xc90fdaa22168c235u, 16383 - 1});
+  static const double factor = roundToDouble(Extended(1.0) / (arcTangentOfOne / 45.0));
   return factor;
 }
 
