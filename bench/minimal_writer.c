@@ -6,6 +6,7 @@
  * bench/startup.sh makes from a real run of the tool. */
 #include <fcntl.h>
 #include <stdio.h>
+#include <stdlib.h>
 #include <string.h>
 #include <unistd.h>
 
