@@ -12,7 +12,6 @@
 // lit object: neither blank nor flat. Without the ray tracer, that case is
 // skipped.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 #include <sys/wait.h>
 
 #include <algorithm>
@@ -28,6 +27,7 @@
 
 #include "render/ray_tracer.h"
 #include "support/run_vesk.h"
+#include "support/temporary_directory.h"
 
 namespace {
 
@@ -124,25 +124,6 @@ std::vector<std::string> runCommandArguments(const std::string& runCommand) {
   return step;
 }
 
-// A fresh directory, removed with everything in it when the object goes.
-class TemporaryDirectory {
- public:
-  TemporaryDirectory() {
-    std::string pattern = (fs::temp_directory_path() / "vesk-readme-XXXXXX").string();
-    if (mkdtemp(pattern.data()) != nullptr) path_ = pattern;
-  }
-  ~TemporaryDirectory() {
-    std::error_code ignored;
-    if (!path_.empty()) fs::remove_all(path_, ignored);
-  }
-  TemporaryDirectory(const TemporaryDirectory&) = delete;
-  TemporaryDirectory& operator=(const TemporaryDirectory&) = delete;
-  const fs::path& path() const { return path_; }
-
- private:
-  fs::path path_;
-};
-
 std::string quoted(const fs::path& path) {
   std::string text = "'";
   for (char c : path.string()) text += c == '\'' ? std::string("'\\''") : std::string(1, c);
@@ -212,7 +193,7 @@ TEST(ReadmeCommandsTest, RunAndTestCommandsWorkOnACleanCopy) {
       fencedBlockAfter(section("## A run"), "`cone.inc` holds");
   ASSERT_TRUE(shownFile.has_value()) << "\"A run\" shows no cone.inc";
 
-  TemporaryDirectory copy;
+  TemporaryDirectory copy("vesk-readme");
   ASSERT_FALSE(copy.path().empty());
   if (!copyTrackedFiles(copy.path())) GTEST_SKIP() << sourceDir << " is not a git work tree";
 
@@ -280,21 +261,18 @@ TEST(ReadmeSceneTest, EachSceneShowsTheLitObject) {
     const VeskRun run = runVeskExecutable(arguments, "cone.inc");
     ASSERT_EQ(run.status, 0) << run.console;
     ASSERT_TRUE(run.file.has_value());
-    TemporaryDirectory directory;
-    std::ofstream(directory.path() / "cone.inc", std::ios::binary) << *run.file;
-    std::ofstream(directory.path() / "scene.pov", std::ios::binary) << scene;
+    TemporaryDirectory directory("vesk-readme");
+    ASSERT_FALSE(directory.path().empty());
     std::string log;
-    const std::optional<RgbImage> image =
-        renderScene(*rayTracer, directory.path().string(), "scene.pov", 160, 120, log);
+    const std::optional<RgbImage> image = renderWithInclude(
+        *rayTracer, directory.path().string(), "cone.inc", *run.file, scene, 160, 120, log);
     ASSERT_TRUE(image.has_value()) << "the ray tracer failed on\n" << scene << log;
     EXPECT_TRUE(showsALitObject(*image)) << scene;
     if (!firstPicture) firstPicture = image;
     EXPECT_TRUE(image->pixels == firstPicture->pixels) << "a different picture from\n" << scene;
     // A scene the ray tracer has doubts about (no assumed_gamma, say) is not
     // one to show a new user.
-    for (const char* doubt : {"Warning:", "Possible Parse Error"}) {
-      EXPECT_EQ(log.find(doubt), std::string::npos) << scene << log;
-    }
+    EXPECT_EQ(rayTracerDoubts(log), std::vector<std::string>{}) << scene << log;
   }
   EXPECT_GT(scenes, 0) << "\"Using the file in a scene\" shows no scene";
 }

@@ -12,14 +12,9 @@
 #include <fstream>
 #include <sstream>
 
-namespace {
+#include "support/run_vesk.h"
 
-std::string readFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
+namespace {
 
 bool isExecutable(const std::string& path) {
   struct stat status {};
@@ -44,34 +39,21 @@ std::optional<std::string> findRayTracer() {
   return std::nullopt;
 }
 
-std::optional<RgbImage> renderScene(const std::string& rayTracer, const std::string& directory,
-                                    const std::string& sceneName, int width, int height,
-                                    std::string& log) {
-  const std::string imageName = sceneName + ".ppm";
-  const std::string logPath = directory + "/" + sceneName + ".log";
+pid_t startRayTracer(const std::string& rayTracer, const std::string& directory,
+                     const std::vector<std::string>& options, const std::string& logPath) {
   // An empty ini file of our own: the ray tracer reads the first ini it
   // finds, starting with $POVINI, so the user's and the system's are skipped.
-  const std::string iniPath = directory + "/render.ini";
+  const std::string iniPath = directory + "/empty.ini";
   std::ofstream(iniPath, std::ios::trunc).close();
 
-  // No display (-D), no anti-aliasing (-A) so that every pixel is one ray
-  // through its centre, and user bounds kept (-UR) so that a bounding sphere
-  // that is too small shows.
-  std::vector<std::string> argv{rayTracer,
-                                "+I" + sceneName,
-                                "+O" + imageName,
-                                "+FP",
-                                "+W" + std::to_string(width),
-                                "+H" + std::to_string(height),
-                                "-D",
-                                "-A",
-                                "-UR",
-                                "-V"};
+  std::vector<std::string> argv{rayTracer};
+  argv.insert(argv.end(), options.begin(), options.end());
   // The child's environment: its home is the scene directory, so that no
   // user configuration is read; no DISPLAY.
   const char* path = std::getenv("PATH");
-  std::vector<std::string> environment{"HOME=" + directory, "POVINI=" + iniPath,
-                                       std::string("PATH=") + (path != nullptr ? path : "/usr/bin:/bin")};
+  std::vector<std::string> environment{
+      "HOME=" + directory, "POVINI=" + iniPath,
+      std::string("PATH=") + (path != nullptr ? path : "/usr/bin:/bin")};
 
   std::vector<char*> argvPointers;
   for (std::string& argument : argv) argvPointers.push_back(argument.data());
@@ -87,22 +69,56 @@ std::optional<RgbImage> renderScene(const std::string& rayTracer, const std::str
   posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, logPath.c_str(),
                                    O_WRONLY | O_CREAT | O_TRUNC, 0644);
   posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
-  pid_t child = 0;
+  pid_t child = -1;
   const int spawned = posix_spawn(&child, argvPointers[0], &actions, nullptr,
                                   argvPointers.data(), environmentPointers.data());
   posix_spawn_file_actions_destroy(&actions);
-  if (spawned != 0) {
+  return spawned == 0 ? child : -1;
+}
+
+std::optional<RgbImage> renderScene(const std::string& rayTracer, const std::string& directory,
+                                    const std::string& sceneName, int width, int height,
+                                    std::string& log) {
+  const std::string imageName = sceneName + ".ppm";
+  const std::string logPath = directory + "/" + sceneName + ".log";
+  // No display (-D), no anti-aliasing (-A) so that every pixel is one ray
+  // through its centre, and user bounds kept (-UR) so that a bounding sphere
+  // that is too small shows.
+  const pid_t child =
+      startRayTracer(rayTracer, directory,
+                     {"+I" + sceneName, "+O" + imageName, "+FP", "+W" + std::to_string(width),
+                      "+H" + std::to_string(height), "-D", "-A", "-UR", "-V"},
+                     logPath);
+  if (child < 0) {
     log = "cannot start " + rayTracer;
     return std::nullopt;
   }
   int waitStatus = 0;
   waitpid(child, &waitStatus, 0);
-  log = readFile(logPath);
+  log = readWholeFile(logPath).value_or("");
   if (!WIFEXITED(waitStatus) || WEXITSTATUS(waitStatus) != 0) return std::nullopt;
 
-  std::optional<RgbImage> image = parsePpm(readFile(directory + "/" + imageName));
+  std::optional<RgbImage> image = parsePpm(readWholeFile(directory + "/" + imageName).value_or(""));
   if (!image || image->width != width || image->height != height) return std::nullopt;
   return image;
+}
+
+std::optional<RgbImage> renderWithInclude(const std::string& rayTracer,
+                                          const std::string& directory,
+                                          const std::string& includedName,
+                                          const std::string& included, const std::string& scene,
+                                          int width, int height, std::string& log) {
+  std::ofstream(directory + "/" + includedName, std::ios::binary | std::ios::trunc) << included;
+  std::ofstream(directory + "/scene.pov", std::ios::binary | std::ios::trunc) << scene;
+  return renderScene(rayTracer, directory, "scene.pov", width, height, log);
+}
+
+std::vector<std::string> rayTracerDoubts(const std::string& log) {
+  std::vector<std::string> doubts;
+  for (const char* doubt : {"Warning:", "Possible Parse Error"}) {
+    if (log.find(doubt) != std::string::npos) doubts.push_back(doubt);
+  }
+  return doubts;
 }
 
 std::optional<RgbImage> parsePpm(const std::string& bytes) {

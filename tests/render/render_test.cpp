@@ -15,30 +15,25 @@
 // Without the ray tracer the whole test exits with status 77, which CTest
 // reports as skipped.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "render/ray_tracer.h"
+#include "render/ray_tracer_tests.h"
 #include "support/run_vesk.h"
+#include "support/temporary_directory.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-constexpr int skippedStatus = 77;
 constexpr const char* fileName = "cone.inc";
-
-std::string rayTracer;  // set by main before any test runs
 
 // One request. `b` is 0 when a search finds B; `wantedLength` is 0 unless /L
 // is given, `wantedTheta` 0 unless /T is. The ends' order on the axis follows
@@ -177,35 +172,23 @@ std::string sceneText(const Frame& frame, const char* objectName, View view,
 // The directory is removed when the object goes.
 class SceneDirectory {
  public:
-  SceneDirectory() {
-    std::string pattern = (fs::temp_directory_path() / "vesk-render-XXXXXX").string();
-    if (mkdtemp(pattern.data()) != nullptr) path_ = pattern;
-  }
-  ~SceneDirectory() {
-    std::error_code ignored;
-    if (!path_.empty()) fs::remove_all(path_, ignored);
-  }
-  SceneDirectory(const SceneDirectory&) = delete;
-  SceneDirectory& operator=(const SceneDirectory&) = delete;
-
   // Renders `declaration` in the frame, seen along `view`; nothing when the
   // ray tracer failed, with its output in `log`.
   std::optional<RgbImage> render(const std::string& declaration, const Frame& frame,
                                  const char* objectName, std::string& log,
                                  View view = View::alongZ,
                                  FileSyntax syntax = FileSyntax::brace) {
-    if (path_.empty()) {
+    if (directory_.path().empty()) {
       log = "cannot make a temporary directory";
       return std::nullopt;
     }
-    std::ofstream(path_ / fileName, std::ios::binary | std::ios::trunc) << declaration;
-    std::ofstream(path_ / "scene.pov", std::ios::binary | std::ios::trunc)
-        << sceneText(frame, objectName, view, syntax);
-    return renderScene(rayTracer, path_.string(), "scene.pov", frame.width, frame.height, log);
+    return renderWithInclude(rayTracerPath(), directory_.path().string(), fileName, declaration,
+                             sceneText(frame, objectName, view, syntax), frame.width,
+                             frame.height, log);
   }
 
  private:
-  fs::path path_;
+  TemporaryDirectory directory_{"vesk-render"};
 };
 
 // Everything in the image that disagrees with an object spanning heights 0
@@ -466,13 +449,4 @@ TEST(RenderCheckTest, NoticesAWrongPlaneTranslationCoefficientOrBound) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  const std::optional<std::string> found = findRayTracer();
-  if (!found) {
-    std::printf("The ray tracer (povray) is not installed: the render test is skipped.\n");
-    return skippedStatus;
-  }
-  rayTracer = *found;
-  testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
-}
+int main(int argc, char** argv) { return runTestsWithRayTracer(argc, argv, "render"); }

@@ -6,82 +6,33 @@
 // Each name is parsed in a scene of its own, several ray tracers at a time.
 // Without the ray tracer the whole test exits with status 77, which CTest
 // reports as skipped.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <stdlib.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "output/scene_identifier.h"
 #include "render/ray_tracer.h"
+#include "render/ray_tracer_tests.h"
 #include "support/run_vesk.h"
+#include "support/temporary_directory.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int skippedStatus = 77;
 constexpr int parallelRuns = 8;
 
-std::string rayTracer;  // set by main before any test runs
-
-// A fresh directory, removed with everything in it when the object goes.
-class TemporaryDirectory {
- public:
-  TemporaryDirectory() {
-    std::string pattern = (fs::temp_directory_path() / "vesk-names-XXXXXX").string();
-    if (mkdtemp(pattern.data()) != nullptr) path_ = pattern;
-  }
-  ~TemporaryDirectory() {
-    std::error_code ignored;
-    if (!path_.empty()) fs::remove_all(path_, ignored);
-  }
-  TemporaryDirectory(const TemporaryDirectory&) = delete;
-  TemporaryDirectory& operator=(const TemporaryDirectory&) = delete;
-  const fs::path& path() const { return path_; }
-
- private:
-  fs::path path_;
-};
-
 // Starts the ray tracer on `scene` in `directory`, parsing only (no image
-// file), with its output in `log`. Returns its process id, or -1.
+// file), with its output in `log`. Returns its process id, or -1. One work
+// thread (+WT1): the runs go side by side already.
 pid_t startParse(const fs::path& directory, const std::string& scene, const std::string& log) {
-  const std::string ini = (directory / "empty.ini").string();
-  // One work thread (+WT1): the runs go side by side already.
-  std::vector<std::string> argv{rayTracer, "+I" + scene, "-F", "-D", "-V", "+W1", "+H1", "+WT1"};
-  const char* path = std::getenv("PATH");
-  std::vector<std::string> environment{
-      "HOME=" + directory.string(), "POVINI=" + ini,
-      std::string("PATH=") + (path != nullptr ? path : "/usr/bin:/bin")};
-  std::vector<char*> argvPointers;
-  for (std::string& argument : argv) argvPointers.push_back(argument.data());
-  argvPointers.push_back(nullptr);
-  std::vector<char*> environmentPointers;
-  for (std::string& entry : environment) environmentPointers.push_back(entry.data());
-  environmentPointers.push_back(nullptr);
-
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addchdir_np(&actions, directory.c_str());
-  posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, log.c_str(),
-                                   O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
-  pid_t child = -1;
-  const int spawned = posix_spawn(&child, argvPointers[0], &actions, nullptr, argvPointers.data(),
-                                  environmentPointers.data());
-  posix_spawn_file_actions_destroy(&actions);
-  return spawned == 0 ? child : -1;
+  return startRayTracer(rayTracerPath(), directory.string(),
+                        {"+I" + scene, "-F", "-D", "-V", "+W1", "+H1", "+WT1"}, log);
 }
 
 // What the ray tracer made of `#declare NAME = 1;` for one name.
@@ -92,7 +43,6 @@ enum class Verdict { read, refused, failed };
 // process or a thread, say) says nothing about the name.
 std::map<std::string, Verdict> parseEach(const std::vector<std::string>& names,
                                          const fs::path& directory) {
-  std::ofstream(directory / "empty.ini").close();
   std::map<std::string, Verdict> verdicts;
   std::map<pid_t, std::size_t> running;
   auto logOf = [&](std::size_t index) {
@@ -150,7 +100,7 @@ std::map<std::string, bool> parsedAsDeclareNames(const std::vector<std::string>&
 }
 
 TEST(SceneNameTest, TheRayTracerRefusesEveryReservedWord) {
-  TemporaryDirectory directory;
+  TemporaryDirectory directory("vesk-names");
   ASSERT_FALSE(directory.path().empty());
   const std::vector<std::string> words(reservedWords().begin(), reservedWords().end());
   const std::map<std::string, bool> parsed = parsedAsDeclareNames(words, directory.path());
@@ -168,7 +118,7 @@ TEST(SceneNameTest, TheRayTracerReadsTheNamesVeskAccepts) {
   for (const std::string& name : accepted) {
     EXPECT_TRUE(isSceneIdentifier(name)) << name;
   }
-  TemporaryDirectory directory;
+  TemporaryDirectory directory("vesk-names");
   ASSERT_FALSE(directory.path().empty());
   const std::map<std::string, bool> parsed = parsedAsDeclareNames(accepted, directory.path());
   ASSERT_EQ(parsed.size(), accepted.size());
@@ -184,13 +134,4 @@ TEST(SceneNameTest, TheRayTracerReadsTheNamesVeskAccepts) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  const std::optional<std::string> found = findRayTracer();
-  if (!found) {
-    std::printf("The ray tracer (povray) is not installed: the name test is skipped.\n");
-    return skippedStatus;
-  }
-  rayTracer = *found;
-  testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
-}
+int main(int argc, char** argv) { return runTestsWithRayTracer(argc, argv, "name"); }

@@ -1,0 +1,30 @@
+// Finds the ray tracer once, before GoogleTest runs any test.
+#include "render/ray_tracer_tests.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <optional>
+
+#include "render/ray_tracer.h"
+
+namespace {
+
+constexpr int skippedStatus = 77;
+
+std::string foundRayTracer;
+
+}  // namespace
+
+int runTestsWithRayTracer(int argc, char** argv, const char* testName) {
+  const std::optional<std::string> found = findRayTracer();
+  if (!found) {
+    std::printf("The ray tracer (povray) is not installed: the %s test is skipped.\n", testName);
+    return skippedStatus;
+  }
+  foundRayTracer = *found;
+  testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
+
+const std::string& rayTracerPath() { return foundRayTracer; }
