@@ -4,7 +4,7 @@
 # needs no DLL beyond the system's own, and proves it under Wine against the
 # Linux build in build/default: the recorded runs, failed writes under a size
 # limit and a seeded table of requests (windows_compare). Wine runs headless
-# in a prefix of its own in the build tree.
+# in a prefix of its own (.ci/wine-env.sh).
 #
 #   VESK_WINDOWS_REQUESTS  number of random requests (default 1500)
 #   VESK_WINDOWS_SEED      their seed (default 20261223)
@@ -31,9 +31,7 @@ done
 cmake --build build/default -j 8 --target vesk windows_compare
 
 # Wine, with no display and no downloads of its optional parts.
-export WINEPREFIX=$PWD/build/mingw/wineprefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-export LANG=C.UTF-8
-unset DISPLAY WAYLAND_DISPLAY
+source .ci/wine-env.sh
 wine64=/usr/lib/wine/wine64
 # Wine's helper processes inherit this script's output; end them with it.
 trap '/usr/lib/wine/wineserver -k 2>/dev/null || true' EXIT

@@ -11,8 +11,7 @@ cd "$(dirname "$0")/.."
 root=$PWD
 recorded=$root/tests/golden/length_search
 work=$(mktemp -d)
-export WINEPREFIX=$root/build/mingw/wineprefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-unset DISPLAY WAYLAND_DISPLAY
+source .ci/wine-env.sh
 # Wine's helper processes inherit this script's output; end them with it.
 trap 'rm -rf "$work"; /usr/lib/wine/wineserver -k 2>/dev/null || true' EXIT
 
