@@ -16,6 +16,7 @@
 
 #include "picture/picture_text.h"
 #include "support/side_view_cases.h"
+#include "support/side_view_drawings.h"
 
 namespace {
 
@@ -31,23 +32,21 @@ bool wellFormed(const std::string& svg, const std::string& name) {
   return status == 0;
 }
 
-TEST(SideViewTest, EveryDocumentIsWellFormedXml) {
+using SideViewTest = SideViewDrawingTest;
+
+TEST_F(SideViewTest, EveryDocumentIsWellFormedXml) {
   if (!haveXmllint()) GTEST_SKIP() << "xmllint (libxml2-utils) is not installed";
-  for (const SideViewCase& row : sideViewCases()) {
-    EXPECT_TRUE(wellFormed(drawCase(row).svg, row.name)) << row.name;
+  for (const auto& [row, drawn, profile, outline] : drawings_) {
+    EXPECT_TRUE(wellFormed(drawn.svg, row.name)) << row.name;
   }
 }
 
-TEST(SideViewTest, OutlinePointsLieOnTheProfileBetweenTheEnds) {
-  for (const SideViewCase& row : sideViewCases()) {
-    const DrawnSideView drawn = drawCase(row);
-    const ExpectedProfile profile = expectedProfile(drawn.shape);
-    const auto outline = readOutline(drawn.svg);
-    ASSERT_TRUE(outline) << row.name;
+TEST_F(SideViewTest, OutlinePointsLieOnTheProfileBetweenTheEnds) {
+  for (const auto& [row, drawn, profile, outline] : drawings_) {
     const long double tolerance = profile.largestRadius / 10000;
     bool right = false, left = false;
     double lowest = INFINITY, highest = -INFINITY;
-    for (const auto& path : outline->paths) {
+    for (const auto& path : outline.paths) {
       for (const ScenePoint& point : path) {
         EXPECT_LE(std::fabs(std::fabs(point.x) - profile.radiusAt(point.y)), tolerance)
             << row.name << " at (" << point.x << ", " << point.y << ")";
@@ -68,45 +67,36 @@ TEST(SideViewTest, OutlinePointsLieOnTheProfileBetweenTheEnds) {
 // its ends, sampled finely.
 double largestSagitta(const DrawnOutline& outline, const ExpectedProfile& profile, ScenePoint a,
                       ScenePoint b) {
-  const auto px = [&](long double x) { return static_cast<double>(outline.xScale * x + outline.xOffset); };
-  const auto py = [&](long double y) { return static_cast<double>(outline.yScale * y + outline.yOffset); };
-  const double ax = px(a.x), ay = py(a.y);
-  const double dx = px(b.x) - ax, dy = py(b.y) - ay;
+  const double ax = outline.pageX(a.x), ay = outline.pageY(a.y);
+  const double dx = outline.pageX(b.x) - ax, dy = outline.pageY(b.y) - ay;
   const double chord = std::hypot(dx, dy);
   const double side = a.x < 0 ? -1 : 1;
   double largest = 0;
   for (int i = 1; i < 32; ++i) {
     const long double y = a.y + (static_cast<long double>(b.y) - a.y) * i / 32;
-    const double qx = px(side * profile.radiusAt(y)) - ax, qy = py(y) - ay;
+    const double qx = outline.pageX(side * profile.radiusAt(y)) - ax;
+    const double qy = outline.pageY(y) - ay;
     const double gap = chord == 0 ? std::hypot(qx, qy) : std::fabs(dx * qy - dy * qx) / chord;
     largest = std::max(largest, gap);
   }
   return largest;
 }
 
-TEST(SideViewTest, NoChordStraysFromTheCurveOnThePage) {
-  for (const SideViewCase& row : sideViewCases()) {
-    const DrawnSideView drawn = drawCase(row);
-    const ExpectedProfile profile = expectedProfile(drawn.shape);
-    const auto outline = readOutline(drawn.svg);
-    ASSERT_TRUE(outline) << row.name;
-    const double limit = outline->pageHeight / 2000;
+TEST_F(SideViewTest, NoChordStraysFromTheCurveOnThePage) {
+  for (const auto& [row, drawn, profile, outline] : drawings_) {
+    const double limit = outline.pageHeight / 2000;
     double worst = 0;
-    for (const auto& path : outline->paths) {
+    for (const auto& path : outline.paths) {
       for (std::size_t i = 1; i < path.size(); ++i) {
-        worst = std::max(worst, largestSagitta(*outline, profile, path[i - 1], path[i]));
+        worst = std::max(worst, largestSagitta(outline, profile, path[i - 1], path[i]));
       }
     }
     EXPECT_LE(worst, limit) << row.name;
   }
 }
 
-TEST(SideViewTest, CompressionIsStatedExactlyWhenTheProportionsCallForIt) {
-  for (const SideViewCase& row : sideViewCases()) {
-    const DrawnSideView drawn = drawCase(row);
-    const ExpectedProfile profile = expectedProfile(drawn.shape);
-    const auto outline = readOutline(drawn.svg);
-    ASSERT_TRUE(outline) << row.name;
+TEST_F(SideViewTest, CompressionIsStatedExactlyWhenTheProportionsCallForIt) {
+  for (const auto& [row, drawn, profile, outline] : drawings_) {
     const long double diameter = 2 * profile.largestRadius;
     const bool tall = profile.length > 20 * diameter;
     const bool wide = diameter > 20 * profile.length;
@@ -115,25 +105,24 @@ TEST(SideViewTest, CompressionIsStatedExactlyWhenTheProportionsCallForIt) {
     EXPECT_EQ(heightsNote, tall) << row.name;
     EXPECT_EQ(widthsNote, wide) << row.name;
     // The page's proportions of the piece stay within a factor of 20.
-    const double shownLength = std::fabs(outline->yScale) * static_cast<double>(profile.length);
-    const double shownWidth = outline->xScale * static_cast<double>(diameter);
+    const double shownLength = std::fabs(outline.yScale) * static_cast<double>(profile.length);
+    const double shownWidth = outline.xScale * static_cast<double>(diameter);
     EXPECT_LE(std::max(shownLength / shownWidth, shownWidth / shownLength), 20.0) << row.name;
     if (!tall && !wide) {
-      EXPECT_DOUBLE_EQ(-outline->yScale, outline->xScale) << row.name;
+      EXPECT_DOUBLE_EQ(-outline.yScale, outline.xScale) << row.name;
     }
   }
 }
 
-TEST(SideViewTest, NameIsEscapedAndBoundsNoteFollowsTheRequest) {
-  const SideViewCase& row = sideViewCases().back();
-  const std::string svg = drawCase(row).svg;
+TEST_F(SideViewTest, NameIsEscapedAndBoundsNoteFollowsTheRequest) {
+  const std::string& svg = drawings_.back().drawn.svg;
   EXPECT_NE(svg.find("a&lt;b &amp; &quot;c&quot; &apos;d&apos;\xEF\xBF\xBD\xEF\xBF\xBD&gt;"),
             std::string::npos);
   EXPECT_NE(svg.find("no bounding sphere"), std::string::npos);
   EXPECT_EQ(svg.find("<ellipse"), std::string::npos);
 }
 
-TEST(SideViewTest, LabelNumbersKeepFourDigitsAndAnglesNeverRoundToNinety) {
+TEST(PictureTextTest, LabelNumbersKeepFourDigitsAndAnglesNeverRoundToNinety) {
   const struct {
     double value;
     const char* text;

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "support/side_view_cases.h"
+#include "support/side_view_drawings.h"
 
 namespace {
 
@@ -84,21 +85,13 @@ bool near(const Image& image, double x, double y, int reach, Test test) {
   return false;
 }
 
-TEST(SideViewRenderTest, OutlineAndEndPlanesLieWhereTheGeometryPutsThem) {
-  for (const SideViewCase& row : sideViewCases()) {
-    const DrawnSideView drawn = drawCase(row);
-    const ExpectedProfile profile = expectedProfile(drawn.shape);
-    const auto outline = readOutline(drawn.svg);
-    ASSERT_TRUE(outline) << row.name;
+using SideViewRenderTest = SideViewDrawingTest;
+
+TEST_F(SideViewRenderTest, OutlineAndEndPlanesLieWhereTheGeometryPutsThem) {
+  for (const auto& [row, drawn, profile, outline] : drawings_) {
     const auto image = render(drawn.svg, row.name);
     ASSERT_TRUE(image) << row.name << ": rsvg-convert gave no image";
-    ASSERT_EQ(image->width, static_cast<int>(outline->pageWidth)) << row.name;
-    const auto pageX = [&](long double x) {
-      return static_cast<double>(outline->xScale * x + outline->xOffset);
-    };
-    const auto pageY = [&](long double y) {
-      return static_cast<double>(outline->yScale * y + outline->yOffset);
-    };
+    ASSERT_EQ(image->width, static_cast<int>(outline.pageWidth)) << row.name;
     const auto dark = [&](int x, int y) { return image->dark(x, y); };
     const auto red = [&](int x, int y) { return image->red(x, y); };
 
@@ -106,7 +99,8 @@ TEST(SideViewRenderTest, OutlineAndEndPlanesLieWhereTheGeometryPutsThem) {
     for (int step = 1; step < 24; ++step) {
       const long double y = profile.length * step / 24;
       const long double radius = profile.radiusAt(y);
-      const double right = pageX(radius), left = pageX(-radius), py = pageY(y);
+      const double right = outline.pageX(radius), left = outline.pageX(-radius);
+      const double py = outline.pageY(y);
       EXPECT_TRUE(near(*image, right, py, 2, dark)) << row.name << " right branch, step " << step;
       EXPECT_TRUE(near(*image, left, py, 2, dark)) << row.name << " left branch, step " << step;
       const int row_y = static_cast<int>(std::lround(py));
@@ -119,9 +113,10 @@ TEST(SideViewRenderTest, OutlineAndEndPlanesLieWhereTheGeometryPutsThem) {
     for (long double y : {0.0L, profile.length}) {
       const long double radius = profile.radiusAt(y);
       int missing = 0;
-      for (int x = static_cast<int>(pageX(-radius)) + 4; x < static_cast<int>(pageX(radius)) - 3;
-           ++x) {
-        if (!near(*image, x, pageY(y), 1, [&](int px, int py) { return px == x && red(px, py); })) {
+      for (int x = static_cast<int>(outline.pageX(-radius)) + 4;
+           x < static_cast<int>(outline.pageX(radius)) - 3; ++x) {
+        if (!near(*image, x, outline.pageY(y), 1,
+                  [&](int px, int py) { return px == x && red(px, py); })) {
           ++missing;
         }
       }

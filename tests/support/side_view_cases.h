@@ -55,6 +55,10 @@ struct DrawnOutline {
   double xScale, yScale, xOffset, yOffset;
   std::vector<std::vector<ScenePoint>> paths;
   double pageWidth, pageHeight;
+
+  // Where the transform puts a scene coordinate on the page.
+  double pageX(long double x) const { return static_cast<double>(xScale * x + xOffset); }
+  double pageY(long double y) const { return static_cast<double>(yScale * y + yOffset); }
 };
 
 // Reads the group with id "outline" and the page size; nothing when the

@@ -1,0 +1,14 @@
+// Draws the cases in their table's order, so that a test may pick one out.
+#include "support/side_view_drawings.h"
+
+#include <optional>
+
+void SideViewDrawingTest::SetUp() {
+  for (const SideViewCase& row : sideViewCases()) {
+    DrawnSideView drawn = drawCase(row);
+    const std::optional<DrawnOutline> outline = readOutline(drawn.svg);
+    ASSERT_TRUE(outline) << row.name << ": no outline to read";
+    const ExpectedProfile profile = expectedProfile(drawn.shape);
+    drawings_.push_back({row, std::move(drawn), profile, *outline});
+  }
+}
