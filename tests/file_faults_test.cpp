@@ -24,6 +24,7 @@
 #include <set>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "support/run_vesk.h"
@@ -325,49 +326,44 @@ TEST_F(FileFaultTest, ClosedPipeEndsTheRunWithoutAFile) {
   }
 }
 
-TEST_F(FileFaultTest, SignalWhileHeldOnAFullPipeLeavesTheNameAlone) {
-  for (const int signalNumber : {SIGINT, SIGTERM, SIGHUP}) {
-    for (const bool existed : {false, true}) {
-      const std::string where = std::to_string(signalNumber) + (existed ? ", existing" : "");
-      fs::remove(path("new.inc"));
-      if (existed) writeFile(path("new.inc"), "old\n");
-      Child child = launch({{"/R2", "/R3", "/L5000", "/Onew.inc"}, directory_.string(),
-                            Launch::Console::pipe});
-      ASSERT_TRUE(waitUntilPipeIsFull(child)) << where;
-      kill(child.pid, signalNumber);
-      EXPECT_EQ(finish(child), 128 + signalNumber) << where;
-      EXPECT_EQ(readWholeFile(path("new.inc")),
-                existed ? std::optional<std::string>("old\n") : std::nullopt)
-          << where;
-      EXPECT_EQ(names(directory_), existed ? Names{"new.inc"} : Names{}) << where;
-    }
-  }
-}
-
-// The picture of /V is held to the same rule: a signal while the run waits on
-// its console leaves both names as they were and no temporary beside them.
-TEST_F(FileFaultTest, SignalLeavesTheDeclarationAndThePictureAlone) {
-  for (const int signalNumber : {SIGINT, SIGTERM, SIGHUP}) {
-    for (const bool existed : {false, true}) {
-      const std::string where = std::to_string(signalNumber) + (existed ? ", existing" : "");
-      fs::remove(path("new.inc"));
-      fs::remove(path("new.svg"));
-      if (existed) {
-        writeFile(path("new.inc"), "old\n");
-        writeFile(path("new.svg"), "<svg/>\n");
+// A signal while the run waits on a full console pipe: each output name, the
+// picture of /V included, keeps its whole old bytes or stays absent, and no
+// temporary is left beside it.
+TEST_F(FileFaultTest, SignalWhileHeldOnAFullPipeLeavesTheNamesAlone) {
+  const struct {
+    const char* what;
+    Arguments arguments;
+    // Each output's name, in sorted order, and the bytes it holds before the run.
+    std::vector<std::pair<const char*, std::string>> outputs;
+  } runs[] = {
+      {"declaration", {"/R2", "/R3", "/L5000", "/Onew.inc"}, {{"new.inc", "old\n"}}},
+      {"declaration and picture",
+       {"/R2", "/R3", "/L5000", "/Onew.inc", "/Vnew.svg"},
+       {{"new.inc", "old\n"}, {"new.svg", "<svg/>\n"}}},
+  };
+  for (const auto& run : runs) {
+    for (const int signalNumber : {SIGINT, SIGTERM, SIGHUP}) {
+      for (const bool existed : {false, true}) {
+        const std::string where = std::string(run.what) + ", signal " +
+                                  std::to_string(signalNumber) + (existed ? ", existing" : "");
+        Names existing;
+        for (const auto& [name, old] : run.outputs) {
+          fs::remove(path(name));
+          if (!existed) continue;
+          writeFile(path(name), old);
+          existing.push_back(name);
+        }
+        Child child = launch({run.arguments, directory_.string(), Launch::Console::pipe});
+        ASSERT_TRUE(waitUntilPipeIsFull(child)) << where;
+        kill(child.pid, signalNumber);
+        EXPECT_EQ(finish(child), 128 + signalNumber) << where;
+        for (const auto& [name, old] : run.outputs) {
+          EXPECT_EQ(readWholeFile(path(name)),
+                    existed ? std::optional<std::string>(old) : std::nullopt)
+              << where << ": " << name;
+        }
+        EXPECT_EQ(names(directory_), existing) << where;
       }
-      Child child = launch({{"/R2", "/R3", "/L5000", "/Onew.inc", "/Vnew.svg"},
-                            directory_.string(), Launch::Console::pipe});
-      ASSERT_TRUE(waitUntilPipeIsFull(child)) << where;
-      kill(child.pid, signalNumber);
-      EXPECT_EQ(finish(child), 128 + signalNumber) << where;
-      EXPECT_EQ(readWholeFile(path("new.inc")),
-                existed ? std::optional<std::string>("old\n") : std::nullopt)
-          << where;
-      EXPECT_EQ(readWholeFile(path("new.svg")),
-                existed ? std::optional<std::string>("<svg/>\n") : std::nullopt)
-          << where;
-      EXPECT_EQ(names(directory_), existed ? (Names{"new.inc", "new.svg"}) : Names{}) << where;
     }
   }
 }
