@@ -30,6 +30,44 @@ else()
   message(STATUS "vesk: extended arithmetic: x87 hardware")
 endif()
 
+# The software path's fast arc tangent needs a binary128 arc tangent: long
+# double where it is binary128 (64-bit ARM Linux), else libquadmath's atan2q
+# where the compiler offers quadmath.h (GCC on x86-64), linked statically like
+# MPFR. Without either, MPFR computes every arc tangent.
+option(VESK_BINARY128_ARC_TANGENT
+  "On the software path, try a binary128 library arc tangent before MPFR's" ON)
+set(VESK_BINARY128_QUADMATH OFF)
+if(VESK_SOFTWARE_EXTENDED AND VESK_BINARY128_ARC_TANGENT)
+  check_cxx_source_compiles("
+    #include <cfloat>
+    static_assert(LDBL_MANT_DIG == 113 && LDBL_MAX_EXP == 16384);
+    int main() { return 0; }" VESK_HAS_BINARY128_LONG_DOUBLE)
+  if(NOT VESK_HAS_BINARY128_LONG_DOUBLE)
+    execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libquadmath.a
+                    OUTPUT_VARIABLE VESK_QUADMATH_ARCHIVE OUTPUT_STRIP_TRAILING_WHITESPACE)
+    if(IS_ABSOLUTE "${VESK_QUADMATH_ARCHIVE}" AND EXISTS "${VESK_QUADMATH_ARCHIVE}")
+      set(CMAKE_REQUIRED_LIBRARIES ${VESK_QUADMATH_ARCHIVE})
+      check_cxx_source_compiles("
+        #include <quadmath.h>
+        int main(int count, char**) { __float128 a = count; return atan2q(a, a) > 1; }"
+        VESK_HAS_QUADMATH)
+      unset(CMAKE_REQUIRED_LIBRARIES)
+    endif()
+    set(VESK_BINARY128_QUADMATH ${VESK_HAS_QUADMATH})
+  endif()
+  if(VESK_HAS_BINARY128_LONG_DOUBLE)
+    message(STATUS "vesk: arc tangent: binary128 long double first, MPFR where it cannot prove the result")
+  elseif(VESK_BINARY128_QUADMATH)
+    message(STATUS "vesk: arc tangent: libquadmath first, MPFR where it cannot prove the result")
+  else()
+    message(STATUS "vesk: arc tangent: MPFR (no binary128 arc tangent with this compiler)")
+    set(VESK_BINARY128_ARC_TANGENT OFF)
+  endif()
+endif()
+if(NOT VESK_SOFTWARE_EXTENDED)
+  set(VESK_BINARY128_ARC_TANGENT OFF)
+endif()
+
 find_path(MPFR_INCLUDE_DIR mpfr.h)
 find_path(GMP_INCLUDE_DIR gmp.h)
 find_library(MPFR_LIBRARY NAMES libmpfr.a mpfr)

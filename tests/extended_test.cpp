@@ -86,6 +86,34 @@ TEST(ExtendedTest, ArcTangentsAreCorrectlyRoundedAndTheirDegreesExact) {
   mpfr_clears(reference, built, degrees, static_cast<mpfr_ptr>(nullptr));
 }
 
+// Arguments at the edges of double, where the arc tangent must still be the
+// correctly rounded one: zeros of both signs, subnormals, the largest
+// doubles, infinities and a quotient far outside double's range.
+TEST(ExtendedTest, ArcTangentsOfEdgeArguments) {
+  const double tiny = 0x1p-1074;
+  const double huge = 0x1.fffffffffffffp+1023;
+  const double infinity = HUGE_VAL;
+  const struct {
+    double y, x;
+  } cases[] = {
+      {0.0, 1.0},       {-0.0, 1.0},        {0.0, -1.0},          {-0.0, -0.0},     {1.0, 0.0},
+      {-1.0, -0.0},     {tiny, 1.0},        {1.0, tiny},          {tiny, -tiny},    {0x1p-1022, 3.0},
+      {huge, tiny},     {tiny, huge},       {-huge, -huge},       {infinity, 1.0},  {1.0, -infinity},
+      {-infinity, infinity}, {0x1p-1000, 0x1p+1000}, {-3.0, -0x1p-1060},
+  };
+  mpfr_t reference, built;
+  mpfr_inits2(64, reference, built, static_cast<mpfr_ptr>(nullptr));
+  for (const auto& c : cases) {
+    referenceArcTangent(reference, c.y, c.x);
+    setFromBits(built, bitsOf(atan2Extended(c.y, c.x)));
+    EXPECT_TRUE(mpfr_equal_p(reference, built) && mpfr_signbit(reference) == mpfr_signbit(built))
+        << "atan2Extended(" << c.y << ", " << c.x << ")";
+  }
+  mpfr_clears(reference, built, static_cast<mpfr_ptr>(nullptr));
+  EXPECT_TRUE(std::isnan(roundToDouble(atan2Extended(std::nan(""), 1.0))));
+  EXPECT_TRUE(std::isnan(roundToDouble(atan2Extended(1.0, -std::nan("")))));
+}
+
 TEST(ExtendedTest, DegreesFactorAndOneArcTangent) {
   // 180/pi to 40 digits is 57.29577951308232087679815481410517033240547;
   // the double nearest to it is 57.29577951308232 (0x1.ca5dc1a63c1f8p+5).

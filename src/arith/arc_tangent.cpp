@@ -1,10 +1,15 @@
 // The arc tangents, correctly rounded to the extended format by MPFR, and
-// the fast conversion of an arc tangent to degrees.
+// the fast conversion of an arc tangent to degrees. On the software path a
+// binary128 library arc tangent, where one exists, answers first whenever it
+// proves the rounded result.
 #include "arith/extended.h"
 #include "arith/extended_mpfr.h"
 
 #if !VESK_SOFTWARE_EXTENDED
 #include <cmath>
+#endif
+#if VESK_BINARY128_ARC_TANGENT
+#include "arith/binary128_arc_tangent.h"
 #endif
 
 namespace {
@@ -14,6 +19,9 @@ Extended extendedOf(const ExtendedVariable& variable) { return extendedOfBits(va
 }  // namespace
 
 Extended atan2Extended(double y, double x) {
+#if VESK_BINARY128_ARC_TANGENT
+  if (const std::optional<ExtendedBits> bits = provenArcTangent(y, x)) return extendedOfBits(*bits);
+#endif
   enterExtendedRange();
   ExtendedVariable ordinate;
   ExtendedVariable abscissa;
@@ -25,6 +33,9 @@ Extended atan2Extended(double y, double x) {
 }
 
 Extended atanExtended(double value) {
+#if VESK_BINARY128_ARC_TANGENT
+  if (const std::optional<ExtendedBits> bits = provenArcTangent(value, 1.0)) return extendedOfBits(*bits);
+#endif
   enterExtendedRange();
   ExtendedVariable operand;
   mpfr_set_d(operand.value, value, MPFR_RNDN);
