@@ -11,25 +11,18 @@ namespace {
 
 constexpr std::uint16_t kSignBit = 0x8000;
 constexpr std::uint16_t kExponentMask = 0x7fff;
-constexpr mpfr_exp_t kSmallestNormalE = -16381;
 // The format's default NaN: negative, quiet, no payload.
 constexpr ExtendedBits kDefaultNaN{0xC000000000000000u, 0xffff};
 
 }  // namespace
 
-void enterExtendedRange() {
-  thread_local bool entered = false;
-  if (entered) return;
+void setExtendedRange() {
   mpfr_set_emin(kExtendedEmin);
   mpfr_set_emax(kExtendedEmax);
-  entered = true;
+  extendedRangeEntered = true;
 }
 
-ExtendedVariable::ExtendedVariable() {
-  mpfr_custom_init_set(value, MPFR_ZERO_KIND, 0, kExtendedPrecision, &limb);
-}
-
-ExtendedVariable::ExtendedVariable(ExtendedBits bits) {
+void ExtendedVariable::setSpecial(ExtendedBits bits) {
   const bool negative = (bits.signAndExponent & kSignBit) != 0;
   const int biased = bits.signAndExponent & kExponentMask;
   const int sign = negative ? -1 : 1;
@@ -39,18 +32,15 @@ ExtendedVariable::ExtendedVariable(ExtendedBits bits) {
                          &limb);
   } else if (bits.significand == 0) {
     mpfr_custom_init_set(value, sign * MPFR_ZERO_KIND, 0, kExtendedPrecision, &limb);
-  } else if (biased == 0) {
+  } else {  // a subnormal: biased exponent 0
     const int shift = std::countl_zero(bits.significand);
     limb = bits.significand << shift;
     mpfr_custom_init_set(value, sign * MPFR_REGULAR_KIND, kSmallestNormalE - shift, kExtendedPrecision,
                          &limb);
-  } else {
-    limb = bits.significand;
-    mpfr_custom_init_set(value, sign * MPFR_REGULAR_KIND, biased - 16382, kExtendedPrecision, &limb);
   }
 }
 
-ExtendedBits ExtendedVariable::bits() const {
+ExtendedBits ExtendedVariable::specialBits() const {
   if (mpfr_nan_p(value)) return kDefaultNaN;
   const std::uint16_t sign = mpfr_signbit(value) ? kSignBit : 0;
   if (mpfr_inf_p(value)) return {std::uint64_t{1} << 63, static_cast<std::uint16_t>(sign | kExponentMask)};

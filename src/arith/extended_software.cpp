@@ -3,6 +3,8 @@
 // rounding, which together round exactly as the x87 hardware does.
 #include "arith/extended_software.h"
 
+#include <cmath>
+
 #include "arith/extended_mpfr.h"
 
 namespace {
@@ -44,7 +46,18 @@ bool operator<=(Extended a, Extended b) {
 }
 
 double roundToDouble(Extended value) {
-  const ExtendedVariable variable(value.bits());
+  const ExtendedBits bits = value.bits();
+  const int exponent = (bits.signAndExponent & 0x7fff) - 16383;  // the value is in [2^exponent, 2^(exponent+1))
+  // When the double lies in double's normal range, the processor's conversion
+  // of the 64-bit significand to double rounds it to nearest (ties to even),
+  // once, and the scaling by a power of two is then exact. Near and beyond
+  // the ends of that range, where a result may become subnormal or infinite,
+  // MPFR rounds.
+  if (exponent >= -1022 && exponent < 1023 && (bits.significand >> 63) != 0) {
+    const double magnitude = std::ldexp(static_cast<double>(bits.significand), exponent - 63);
+    return (bits.signAndExponent & 0x8000) != 0 ? -magnitude : magnitude;
+  }
+  const ExtendedVariable variable(bits);
   return mpfr_get_d(variable.value, MPFR_RNDN);
 }
 
