@@ -1,8 +1,6 @@
 // Starts the ray tracer as a child process and reads its PPM output.
 #include "render/ray_tracer.h"
 
-#include <fcntl.h>
-#include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -13,6 +11,7 @@
 #include <sstream>
 
 #include "support/run_vesk.h"
+#include "support/spawn_child.h"
 
 namespace {
 
@@ -46,34 +45,18 @@ pid_t startRayTracer(const std::string& rayTracer, const std::string& directory,
   const std::string iniPath = directory + "/empty.ini";
   std::ofstream(iniPath, std::ios::trunc).close();
 
-  std::vector<std::string> argv{rayTracer};
-  argv.insert(argv.end(), options.begin(), options.end());
+  ChildSetup setup;
+  setup.argv = {rayTracer};
+  setup.argv.insert(setup.argv.end(), options.begin(), options.end());
+  setup.directory = directory;
+  setup.outputPath = logPath;  // standard error with it
+  setup.noInput = true;
   // The child's environment: its home is the scene directory, so that no
   // user configuration is read; no DISPLAY.
   const char* path = std::getenv("PATH");
-  std::vector<std::string> environment{
-      "HOME=" + directory, "POVINI=" + iniPath,
-      std::string("PATH=") + (path != nullptr ? path : "/usr/bin:/bin")};
-
-  std::vector<char*> argvPointers;
-  for (std::string& argument : argv) argvPointers.push_back(argument.data());
-  argvPointers.push_back(nullptr);
-  std::vector<char*> environmentPointers;
-  for (std::string& entry : environment) environmentPointers.push_back(entry.data());
-  environmentPointers.push_back(nullptr);
-
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addchdir_np(&actions, directory.c_str());
-  posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, logPath.c_str(),
-                                   O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
-  pid_t child = -1;
-  const int spawned = posix_spawn(&child, argvPointers[0], &actions, nullptr,
-                                  argvPointers.data(), environmentPointers.data());
-  posix_spawn_file_actions_destroy(&actions);
-  return spawned == 0 ? child : -1;
+  setup.environment = {"HOME=" + directory, "POVINI=" + iniPath,
+                       std::string("PATH=") + (path != nullptr ? path : "/usr/bin:/bin")};
+  return spawnChild(setup);
 }
 
 std::optional<RgbImage> renderScene(const std::string& rayTracer, const std::string& directory,

@@ -2,10 +2,7 @@
 // temporary working directory.
 #include "support/run_vesk.h"
 
-#include <fcntl.h>
-#include <spawn.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -14,7 +11,7 @@
 #include <sstream>
 #include <stdexcept>
 
-extern char** environ;
+#include "support/spawn_child.h"
 
 std::optional<std::string> readWholeFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -48,26 +45,13 @@ VeskRun runVeskExecutable(const std::vector<std::string>& arguments, const std::
   }
   argv.push_back(VESK_EXECUTABLE);
   argv.insert(argv.end(), arguments.begin(), arguments.end());
-  std::vector<char*> argvPointers;
-  for (std::string& argument : argv) argvPointers.push_back(argument.data());
-  argvPointers.push_back(nullptr);
-
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addchdir_np(&actions, directory.c_str());
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, consolePath.c_str(),
-                                   O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  if (errorsOnConsole) {
-    posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
-  } else {
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errorsPath.c_str(),
-                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  }
-  pid_t child = 0;
-  const int spawned =
-      posix_spawn(&child, argvPointers[0], &actions, nullptr, argvPointers.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  if (spawned != 0) throw std::runtime_error("cannot start " + argv[0]);
+  ChildSetup setup;
+  setup.argv = argv;
+  setup.directory = directory.string();
+  setup.outputPath = consolePath;
+  if (!errorsOnConsole) setup.errorsPath = errorsPath;
+  const pid_t child = spawnChild(setup);
+  if (child < 0) throw std::runtime_error("cannot start " + argv[0]);
 
   int waitStatus = 0;
   waitpid(child, &waitStatus, 0);
