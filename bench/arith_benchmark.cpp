@@ -1,14 +1,18 @@
 // Time of the extended type's work, in whichever implementation this build
 // uses: one arc tangent in degrees as the evaluation makes it (on x87 the
-// processor's instruction with its check, elsewhere MPFR), the correctly
-// rounded arc tangent alone (MPFR), and a product and a quotient rounded to
-// double. The operands cycle through a small table, so nothing is folded.
+// processor's instruction with its check; on the software path the binary128
+// arc tangent with its check where the platform has one), the correctly
+// rounded arc tangent (the same fast path on the software path, MPFR on
+// x87), MPFR's arc tangent alone (what a call costs when no fast path
+// decides), and a product and a quotient rounded to double. The operands
+// cycle through a small table, so nothing is folded.
 #include <benchmark/benchmark.h>
 
 #include <array>
 #include <cstddef>
 
 #include "arith/extended.h"
+#include "arith/extended_mpfr.h"
 #include "geometry/evaluate_shape.h"
 
 namespace {
@@ -35,6 +39,21 @@ void correctlyRoundedArcTangent(benchmark::State& state) {
   }
 }
 
+void libraryArcTangent(benchmark::State& state) {
+  enterExtendedRange();
+  std::size_t i = 0;
+  for (auto _ : state) {
+    ExtendedVariable ordinate;
+    ExtendedVariable abscissa;
+    mpfr_set_d(ordinate.value, kOrdinates[i % 8], MPFR_RNDN);
+    mpfr_set_d(abscissa.value, kAbscissas[(i + 3) % 8], MPFR_RNDN);
+    ExtendedVariable result;
+    finishResult(result, mpfr_atan2(result.value, ordinate.value, abscissa.value, MPFR_RNDN));
+    benchmark::DoNotOptimize(result.bits());
+    ++i;
+  }
+}
+
 void productAndQuotient(benchmark::State& state) {
   std::size_t i = 0;
   for (auto _ : state) {
@@ -48,6 +67,7 @@ void productAndQuotient(benchmark::State& state) {
 
 BENCHMARK(arcTangentInDegrees);
 BENCHMARK(correctlyRoundedArcTangent);
+BENCHMARK(libraryArcTangent);
 BENCHMARK(productAndQuotient);
 
 BENCHMARK_MAIN();
