@@ -43,8 +43,12 @@ struct ExtendedVariable {
       return;
     }
     limb = bits.significand;
-    const int kind = (bits.signAndExponent & 0x8000) != 0 ? -MPFR_REGULAR_KIND : MPFR_REGULAR_KIND;
-    mpfr_custom_init_set(value, kind, biased - 16382, kExtendedPrecision, &limb);
+    // One call for each sign, so that the kind is a constant in each.
+    if ((bits.signAndExponent & 0x8000) != 0) {
+      mpfr_custom_init_set(value, -MPFR_REGULAR_KIND, biased - 16382, kExtendedPrecision, &limb);
+    } else {
+      mpfr_custom_init_set(value, MPFR_REGULAR_KIND, biased - 16382, kExtendedPrecision, &limb);
+    }
   }
   ExtendedVariable(const ExtendedVariable&) = delete;
   ExtendedVariable& operator=(const ExtendedVariable&) = delete;

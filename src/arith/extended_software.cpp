@@ -3,7 +3,9 @@
 // rounding, which together round exactly as the x87 hardware does.
 #include "arith/extended_software.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "arith/extended_mpfr.h"
 
@@ -52,9 +54,13 @@ double roundToDouble(Extended value) {
   // of the 64-bit significand to double rounds it to nearest (ties to even),
   // once, and the scaling by a power of two is then exact. Near and beyond
   // the ends of that range, where a result may become subnormal or infinite,
-  // MPFR rounds.
+  // MPFR rounds. The scale 2^(exponent - 63) is itself a normal double when
+  // exponent >= -959, and is then made from its bits rather than by ldexp.
   if (exponent >= -1022 && exponent < 1023 && (bits.significand >> 63) != 0) {
-    const double magnitude = std::ldexp(static_cast<double>(bits.significand), exponent - 63);
+    const double rounded = static_cast<double>(bits.significand);
+    const double magnitude =
+        exponent >= -959 ? rounded * std::bit_cast<double>(static_cast<std::uint64_t>(exponent - 63 + 1023) << 52)
+                         : std::ldexp(rounded, exponent - 63);
     return (bits.signAndExponent & 0x8000) != 0 ? -magnitude : magnitude;
   }
   const ExtendedVariable variable(bits);
