@@ -9,13 +9,19 @@
 
 namespace {
 
-// The height of an end plane: sqrt((1/A^2 * r^2 - 1) / (1/B^2)). It divides by
-// inverseBSquared, the y^2 coefficient the quadric is written with, rather
+// The height of an end plane: sqrt((1/A^2 * r^2 - 1) / (1/B^2)), from the
+// end's heightFactor 1/A^2 * r^2 - 1 (kept in extended precision). It divides
+// by inverseBSquared, the y^2 coefficient the quadric is written with, rather
 // than multiplying by bSquared: solved from the written coefficients, the
 // height is where the written surface has the end's radius.
-double endHeightOf(double inverseASquared, double rSquared, double inverseBSquared) {
-  const double underRoot = roundToDouble((Extended(inverseASquared) * rSquared - 1.0) / inverseBSquared);
+double endHeightOf(Extended heightFactor, double inverseBSquared) {
+  const double underRoot = roundToDouble(heightFactor / inverseBSquared);
   return roundedRoot(underRoot);
+}
+
+// 1/A^2 * r^2 - 1, in extended precision.
+Extended heightFactorOf(double inverseASquared, double rSquared) {
+  return Extended(inverseASquared) * rSquared - 1.0;
 }
 
 double squareOf(double value) { return roundToDouble(Extended(value) * value); }
@@ -29,9 +35,8 @@ double interceptOf(double numerator, double denominator) {
 }
 
 // The end height of a radius, negative for a negative radius.
-double signedEndHeight(const ShapeConstants& constants, double radius, double rSquared,
-                       double inverseBSquared) {
-  const double height = endHeightOf(constants.inverseASquared, rSquared, inverseBSquared);
+double signedEndHeight(double radius, Extended heightFactor, double inverseBSquared) {
+  const double height = endHeightOf(heightFactor, inverseBSquared);
   return radius < 0 ? -height : height;
 }
 
@@ -66,19 +71,20 @@ ShapeConstants shapeConstantsOf(const ConeShape& shape) {
   constants.aSquared = squareOf(shape.aValue);
   constants.inverseASquared = inverseOf(constants.aSquared);
   constants.waistIntercept1 = interceptOf(constants.aSquared, shape.radius1);
+  constants.heightFactor1 = heightFactorOf(constants.inverseASquared, constants.r1Squared);
+  constants.heightFactor2 = heightFactorOf(constants.inverseASquared, constants.r2Squared);
   return constants;
 }
 
 double coneLengthAt(const ShapeConstants& constants, double bValue) {
   const double inverseBSquared = inverseOf(squareOf(bValue));
-  return lengthBetween(signedEndHeight(constants, constants.radius1, constants.r1Squared, inverseBSquared),
-                       signedEndHeight(constants, constants.radius2, constants.r2Squared, inverseBSquared));
+  return lengthBetween(signedEndHeight(constants.radius1, constants.heightFactor1, inverseBSquared),
+                       signedEndHeight(constants.radius2, constants.heightFactor2, inverseBSquared));
 }
 
 double axisIntercept1At(const ShapeConstants& constants, double bValue) {
   const double bSquared = squareOf(bValue);
-  const double endHeight1 =
-      signedEndHeight(constants, constants.radius1, constants.r1Squared, inverseOf(bSquared));
+  const double endHeight1 = signedEndHeight(constants.radius1, constants.heightFactor1, inverseOf(bSquared));
   return interceptOf(bSquared, endHeight1);
 }
 
@@ -96,10 +102,8 @@ void evaluateShape(const ConeShape& shape, ConeGeometry& geometry) {
   geometry.inverseASquared = constants.inverseASquared;
   geometry.inverseBSquared = inverseOf(bSquared);
 
-  geometry.endHeight1 =
-      signedEndHeight(constants, shape.radius1, constants.r1Squared, geometry.inverseBSquared);
-  geometry.endHeight2 =
-      signedEndHeight(constants, shape.radius2, constants.r2Squared, geometry.inverseBSquared);
+  geometry.endHeight1 = signedEndHeight(shape.radius1, constants.heightFactor1, geometry.inverseBSquared);
+  geometry.endHeight2 = signedEndHeight(shape.radius2, constants.heightFactor2, geometry.inverseBSquared);
 
   geometry.coneLength = lengthBetween(geometry.endHeight1, geometry.endHeight2);
 

@@ -5,6 +5,7 @@
 // tangents and the absolute value are doubles.
 #pragma once
 
+#include "arith/extended.h"
 #include "geometry/cone_geometry.h"
 #include "geometry/cone_shape.h"
 
@@ -26,6 +27,10 @@ struct ShapeConstants {
   double aSquared = 0;
   double inverseASquared = 0;
   double waistIntercept1 = 0;
+  // 1/A^2 * r^2 - 1 of each end, in extended precision, as the end height's
+  // formula forms it: the height is sqrt(heightFactor / (1/B^2)).
+  Extended heightFactor1;
+  Extended heightFactor2;
 };
 
 // The constants of `shape`, computed exactly as evaluateShape computes them.
