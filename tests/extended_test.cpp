@@ -224,6 +224,53 @@ TEST(ExtendedTest, SoftwareRoundsAsTheProcessorDoes) {
   EXPECT_EQ(failures, 0);
 }
 
+// Sums and differences of two doubles, the ones the software type may take
+// from the processor's double sum when it is exact: raises of B by steps,
+// nearly equal values, values far apart, results that are subnormal, and
+// sums beyond double's range, which the extended format still holds.
+TEST(ExtendedTest, SoftwareSumsOfDoublesAsTheProcessorDoes) {
+  std::mt19937_64 random(81);
+  std::uniform_int_distribution<int> bit(0, 52);
+  const double steps[] = {1.0, 0.1, 0.5, 0.01, 0x1p-30, 3.0};
+  int failures = 0;
+  for (int i = 0; i < 400000; ++i) {
+    const double tinyNormal = std::ldexp(1.0 + std::ldexp(static_cast<double>(random() % 16), -52), -1022);
+    const double x = i % 5 == 3 ? tinyNormal : randomDouble(random, -60, 60, true);
+    double y = 0;
+    switch (i % 5) {
+      case 0:
+        y = steps[random() % 6];
+        break;
+      case 1:  // nearly equal: the difference is exact
+        y = std::nextafter(x, 0.0) * (1 + std::ldexp(1.0, -bit(random)));
+        break;
+      case 2:  // a few bits, so that the sum is often exact
+        y = std::ldexp(static_cast<double>(random() % 1024), bit(random) - 40);
+        break;
+      case 3:  // near the bottom of the normal range: subnormal differences
+        y = std::ldexp(1.0 + std::ldexp(static_cast<double>(random() % 16), -52), -1022);
+        break;
+      default:
+        y = randomDouble(random, -60, 60, true);
+        break;
+    }
+    const double left = x;
+    const long double wideLeft = left;
+    const long double wideRight = y;
+    const ExtendedBits sum = bitsOf(Extended(left) + y);
+    const ExtendedBits difference = bitsOf(Extended(left) - y);
+    if ((!(sum == bitsOfNative(wideLeft + wideRight)) ||
+         !(difference == bitsOfNative(wideLeft - wideRight))) &&
+        ++failures <= 10) {
+      ADD_FAILURE() << describe("sum or difference", Extended(left), Extended(y));
+    }
+  }
+  const double largest = 0x1.fffffffffffffp+1023;
+  EXPECT_EQ(bitsOf(Extended(largest) + largest), bitsOfNative(static_cast<long double>(largest) * 2));
+  EXPECT_EQ(bitsOf(Extended(-largest) - largest), bitsOfNative(static_cast<long double>(-largest) * 2));
+  EXPECT_EQ(failures, 0);
+}
+
 #endif
 
 }  // namespace
