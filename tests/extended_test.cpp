@@ -149,6 +149,49 @@ TEST(ExtendedTest, ConversionsAtTheEdgesOfDouble) {
   }
 }
 
+// The rounded product, quotient and root of doubles equal the extended
+// operation rounded to double, bit for bit: over wide ranges (beyond where
+// the software path checks the processor's result), and at results halfway
+// between two doubles or next to it, where the two roundings differ from one.
+TEST(ExtendedTest, RoundedProductsQuotientsAndRoots) {
+  std::mt19937_64 random(82);
+  int failures = 0;
+  const auto check = [&failures](double actual, double expected, const char* what, double a, double b) {
+    if (std::memcmp(&actual, &expected, sizeof actual) != 0 && ++failures <= 10) {
+      ADD_FAILURE() << what << " of " << a << " and " << b << ": " << actual << " instead of " << expected;
+    }
+  };
+  for (int i = 0; i < 1000000; ++i) {
+    const int range = i % 16 == 15 ? 700 : 100;
+    const double a = randomDouble(random, -range, range, true);
+    const double b = randomDouble(random, -range, range, true);
+    check(roundedProduct(a, b), roundToDouble(Extended(a) * b), "product", a, b);
+    check(roundedQuotient(a, b), roundToDouble(Extended(a) / b), "quotient", a, b);
+    check(roundedRoot(std::fabs(a)), roundToDouble(sqrtExtended(Extended(std::fabs(a)))), "root", a, a);
+  }
+  // (1 + j 2^-52)(1.5 + k 2^-52) for odd j lies halfway between two doubles
+  // or, for k != 0, a tiny fraction of a unit off that point, where the
+  // rounding to the extended format lands on it.
+  for (int j = 1; j <= 7; j += 2) {
+    for (int k = -4; k <= 4; ++k) {
+      const double a = 1 + j * 0x1p-52;
+      const double b = 1.5 + k * 0x1p-52;
+      check(roundedProduct(a, b), roundToDouble(Extended(a) * b), "product", a, b);
+      const double c = roundToDouble(Extended(a) * b);
+      check(roundedQuotient(c, b), roundToDouble(Extended(c) / b), "quotient", c, b);
+    }
+  }
+  const double edges[] = {0.0, -0.0, 0x1p-1074, 0x1p-1022, 0x1.fffffffffffffp+1023, HUGE_VAL, 4.0, 0.25};
+  for (const double a : edges) {
+    for (const double b : edges) {
+      check(roundedProduct(a, b), roundToDouble(Extended(a) * b), "product", a, b);
+      if (b != 0) check(roundedQuotient(a, b), roundToDouble(Extended(a) / b), "quotient", a, b);
+    }
+    check(roundedRoot(a), roundToDouble(sqrtExtended(Extended(a))), "root", a, a);
+  }
+  EXPECT_EQ(failures, 0);
+}
+
 #if VESK_SOFTWARE_EXTENDED && VESK_HAS_X87_LONG_DOUBLE
 
 long double nativeOf(Extended value) {

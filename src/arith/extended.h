@@ -13,9 +13,19 @@
 #include "arith/extended_hardware.h"
 #endif
 
-// The square root of a double, taken in extended precision and rounded to
-// double once.
+// The square root of a double, and the product and the quotient of two
+// doubles, each taken in extended precision and rounded to double once:
+// roundToDouble(sqrtExtended(Extended(value))), roundToDouble(Extended(a) * b)
+// and roundToDouble(Extended(a) / b). In software they are found much faster.
+#if VESK_SOFTWARE_EXTENDED
+double roundedRoot(double value);
+double roundedProduct(double a, double b);
+double roundedQuotient(double a, double b);
+#else
 inline double roundedRoot(double value) { return roundToDouble(sqrtExtended(Extended(value))); }
+inline double roundedProduct(double a, double b) { return roundToDouble(Extended(a) * b); }
+inline double roundedQuotient(double a, double b) { return roundToDouble(Extended(a) / b); }
+#endif
 
 // The arc tangent of y/x in radians, for double arguments: the exact value
 // rounded to nearest (ties to even) to the extended format, on every platform.

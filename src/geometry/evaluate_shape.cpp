@@ -24,14 +24,14 @@ Extended heightFactorOf(double inverseASquared, double rSquared) {
   return Extended(inverseASquared) * rSquared - 1.0;
 }
 
-double squareOf(double value) { return roundToDouble(Extended(value) * value); }
+double squareOf(double value) { return roundedProduct(value, value); }
 
-double inverseOf(double square) { return roundToDouble(Extended(1.0) / square); }
+double inverseOf(double square) { return roundedQuotient(1.0, square); }
 
 // |numerator / denominator|: a tangent intercept, the quotient rounded to
 // double before its sign is cleared.
 double interceptOf(double numerator, double denominator) {
-  return std::fabs(roundToDouble(Extended(numerator) / denominator));
+  return std::fabs(roundedQuotient(numerator, denominator));
 }
 
 // The end height of a radius, negative for a negative radius.
