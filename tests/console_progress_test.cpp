@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -60,6 +62,32 @@ TEST(ConsoleProgressTest, LinesAndClearingLine) {
            clearing(68)},
   };
   for (const auto& c : cases) EXPECT_EQ(printedLines(c.lines), c.expected) << c.name;
+}
+
+// The text before the measure is formatted once per wish: each line must
+// still be what the whole format gives, when the wish or the target changes
+// between lines and for the widest wishes a double can hold.
+TEST(ConsoleProgressTest, EachLineIsTheWholeFormatsText) {
+  const std::vector<Line> lines = {
+      {SeekTarget::length, 5, 0},          {SeekTarget::length, 6, 1},
+      {SeekTarget::theta, 6, 2},           {SeekTarget::length, 6, 3},
+      {SeekTarget::length, 1.7976931348623157e308, 0.5},
+      {SeekTarget::theta, -1.7976931348623157e308, 1.7976931348623157e308},
+      {SeekTarget::theta, 4.9e-324, -0.0},
+  };
+  std::string expected;
+  std::size_t longest = 65;
+  for (const Line& line : lines) {
+    char text[800];
+    const int length = std::snprintf(text, sizeof text,
+                                     line.target == SeekTarget::length
+                                         ? "\rSeeking length = %.15lf : %.15lf"
+                                         : "\rSeeking theta = %.15lf : %.15lf",
+                                     line.wish, line.achieved);
+    expected += text;
+    longest = std::max(longest, static_cast<std::size_t>(length - 1));
+  }
+  EXPECT_EQ(printedLines(lines), expected + clearing(longest));
 }
 
 }  // namespace

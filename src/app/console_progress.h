@@ -23,4 +23,10 @@ class ConsoleProgress final : public SeekProgress {
  private:
   std::FILE* console_;
   int longestLine_ = 65;  // the blanks of the clearing line
+  // The line's text up to the measure, formatted once for the current wish
+  // (none yet while headLength_ is negative).
+  char head_[400] = {};
+  int headLength_ = -1;
+  SeekTarget headTarget_ = SeekTarget::length;
+  double headWish_ = 0;
 };
