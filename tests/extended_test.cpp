@@ -192,6 +192,60 @@ TEST(ExtendedTest, RoundedProductsQuotientsAndRoots) {
   EXPECT_EQ(failures, 0);
 }
 
+// The rounded sums and differences of doubles, and quotients of an extended
+// value by a double, equal the extended operation rounded to double, bit for
+// bit: over wide ranges, and where the exact result lies at or within a tiny
+// fraction of a unit of the point halfway between two doubles.
+TEST(ExtendedTest, RoundedSumsAndExtendedQuotients) {
+  std::mt19937_64 random(83);
+  int failures = 0;
+  const auto check = [&failures](double actual, double expected, const char* what, double a, double b) {
+    if (std::memcmp(&actual, &expected, sizeof actual) != 0 && ++failures <= 10) {
+      ADD_FAILURE() << what << " of " << a << " and " << b << ": " << actual << " instead of " << expected;
+    }
+  };
+  const auto checkQuotient = [&check](Extended numerator, double denominator) {
+    check(roundedQuotient(numerator, denominator), roundToDouble(numerator / Extended(denominator)),
+          "extended quotient", roundToDouble(numerator), denominator);
+  };
+  for (int i = 0; i < 1000000; ++i) {
+    const int range = i % 16 == 15 ? 700 : 100;
+    const double a = randomDouble(random, -range, range, true);
+    const double b = randomDouble(random, -range, range, true);
+    // c is b, or near a multiple of a, so that some sums cancel.
+    const double c = i % 2 == 0 ? b : a * (1 + randomDouble(random, -8, 0, true));
+    check(roundedSum(a, c), roundToDouble(Extended(a) + c), "sum", a, c);
+    check(roundedDifference(a, c), roundToDouble(Extended(a) - c), "difference", a, c);
+    // A product in extended precision has a full 64-bit significand.
+    if (b != 0) checkQuotient(Extended(a) * randomDouble(random, -4, 4, false), b);
+  }
+  // 1 + j 2^-53 for odd j lies halfway between two doubles; k 2^-70 more or
+  // less is off that point by a tiny fraction of a unit, where the rounding
+  // to the extended format lands on it.
+  for (int j = -7; j <= 7; j += 2) {
+    for (int k = -3; k <= 3; ++k) {
+      const double b = j * 0x1p-53 + k * 0x1p-70;
+      check(roundedSum(1.0, b), roundToDouble(Extended(1.0) + b), "sum", 1.0, b);
+      check(roundedDifference(1.5, b), roundToDouble(Extended(1.5) - b), "difference", 1.5, b);
+      // m = 1.25 + j 2^-53 is halfway between doubles; m d rounded to the
+      // extended format and divided by d comes back to within 2^-63 of m.
+      for (const double d : {1.5, 3.0 - 0x1p-51, 0.7}) {
+        checkQuotient((Extended(1.25) + j * 0x1p-53) * d + k * 0x1p-66, d);
+        checkQuotient(-(Extended(1.25) + j * 0x1p-53) * d, -d);
+      }
+    }
+  }
+  const double edges[] = {0.0, -0.0, 0x1p-1074, 0x1p-1022, 0x1.fffffffffffffp+1023, HUGE_VAL, 4.0, 0.25};
+  for (const double a : edges) {
+    for (const double b : edges) {
+      check(roundedSum(a, b), roundToDouble(Extended(a) + b), "sum", a, b);
+      check(roundedDifference(a, -b), roundToDouble(Extended(a) - -b), "difference", a, -b);
+      if (b != 0) checkQuotient(Extended(a) * 3.0, b);
+    }
+  }
+  EXPECT_EQ(failures, 0);
+}
+
 #if VESK_SOFTWARE_EXTENDED && VESK_HAS_X87_LONG_DOUBLE
 
 long double nativeOf(Extended value) {

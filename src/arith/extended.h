@@ -13,18 +13,28 @@
 #include "arith/extended_hardware.h"
 #endif
 
-// The square root of a double, and the product and the quotient of two
-// doubles, each taken in extended precision and rounded to double once:
-// roundToDouble(sqrtExtended(Extended(value))), roundToDouble(Extended(a) * b)
-// and roundToDouble(Extended(a) / b). In software they are found much faster.
+// The square root of a double, and the sum, difference, product and quotient
+// of two doubles (or of an extended value by a double), each taken in
+// extended precision and rounded to double once:
+// roundToDouble(sqrtExtended(Extended(value))), roundToDouble(Extended(a) + b),
+// roundToDouble(Extended(a) - b), roundToDouble(Extended(a) * b) and
+// roundToDouble(Extended(a) / b). In software they are found much faster.
 #if VESK_SOFTWARE_EXTENDED
 double roundedRoot(double value);
+double roundedSum(double a, double b);
+double roundedDifference(double a, double b);
 double roundedProduct(double a, double b);
 double roundedQuotient(double a, double b);
+double roundedQuotient(Extended numerator, double denominator);
 #else
 inline double roundedRoot(double value) { return roundToDouble(sqrtExtended(Extended(value))); }
+inline double roundedSum(double a, double b) { return roundToDouble(Extended(a) + b); }
+inline double roundedDifference(double a, double b) { return roundToDouble(Extended(a) - b); }
 inline double roundedProduct(double a, double b) { return roundToDouble(Extended(a) * b); }
 inline double roundedQuotient(double a, double b) { return roundToDouble(Extended(a) / b); }
+inline double roundedQuotient(Extended numerator, double denominator) {
+  return roundToDouble(numerator / denominator);
+}
 #endif
 
 // The arc tangent of y/x in radians, for double arguments: the exact value

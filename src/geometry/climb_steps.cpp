@@ -39,9 +39,9 @@ bool sumBelow(double value, double step, double top) {
 
 }  // namespace
 
-double raisedB(double bValue, double step) { return roundToDouble(Extended(bValue) + step); }
+double raisedB(double bValue, double step) { return roundedSum(bValue, step); }
 
-double loweredB(double bValue, double step) { return roundToDouble(Extended(bValue) - step); }
+double loweredB(double bValue, double step) { return roundedDifference(bValue, step); }
 
 double shrunkStep(double step) { return roundToDouble(Extended(step) * 0.1); }
 

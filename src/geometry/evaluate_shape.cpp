@@ -15,7 +15,7 @@ namespace {
 // than multiplying by bSquared: solved from the written coefficients, the
 // height is where the written surface has the end's radius.
 double endHeightOf(Extended heightFactor, double inverseBSquared) {
-  const double underRoot = roundToDouble(heightFactor / inverseBSquared);
+  const double underRoot = roundedQuotient(heightFactor, inverseBSquared);
   return roundedRoot(underRoot);
 }
 
@@ -42,7 +42,7 @@ double signedEndHeight(double radius, Extended heightFactor, double inverseBSqua
 
 // |endHeight1 - endHeight2|, the difference rounded to double first.
 double lengthBetween(double endHeight1, double endHeight2) {
-  return std::fabs(roundToDouble(Extended(endHeight1) - endHeight2));
+  return std::fabs(roundedDifference(endHeight1, endHeight2));
 }
 
 }  // namespace
