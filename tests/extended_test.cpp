@@ -149,6 +149,14 @@ TEST(ExtendedTest, ConversionsAtTheEdgesOfDouble) {
   }
 }
 
+// Counts an actual double that differs from the expected one, bit for bit,
+// and shows the first ten.
+void countDifference(int& failures, double actual, double expected, const char* what, double a, double b) {
+  if (std::memcmp(&actual, &expected, sizeof actual) != 0 && ++failures <= 10) {
+    ADD_FAILURE() << what << " of " << a << " and " << b << ": " << actual << " instead of " << expected;
+  }
+}
+
 // The rounded product, quotient and root of doubles equal the extended
 // operation rounded to double, bit for bit: over wide ranges (beyond where
 // the software path checks the processor's result), and at results halfway
@@ -157,9 +165,7 @@ TEST(ExtendedTest, RoundedProductsQuotientsAndRoots) {
   std::mt19937_64 random(82);
   int failures = 0;
   const auto check = [&failures](double actual, double expected, const char* what, double a, double b) {
-    if (std::memcmp(&actual, &expected, sizeof actual) != 0 && ++failures <= 10) {
-      ADD_FAILURE() << what << " of " << a << " and " << b << ": " << actual << " instead of " << expected;
-    }
+    countDifference(failures, actual, expected, what, a, b);
   };
   for (int i = 0; i < 1000000; ++i) {
     const int range = i % 16 == 15 ? 700 : 100;
@@ -200,9 +206,7 @@ TEST(ExtendedTest, RoundedSumsAndExtendedQuotients) {
   std::mt19937_64 random(83);
   int failures = 0;
   const auto check = [&failures](double actual, double expected, const char* what, double a, double b) {
-    if (std::memcmp(&actual, &expected, sizeof actual) != 0 && ++failures <= 10) {
-      ADD_FAILURE() << what << " of " << a << " and " << b << ": " << actual << " instead of " << expected;
-    }
+    countDifference(failures, actual, expected, what, a, b);
   };
   const auto checkQuotient = [&check](Extended numerator, double denominator) {
     check(roundedQuotient(numerator, denominator), roundToDouble(numerator / Extended(denominator)),
