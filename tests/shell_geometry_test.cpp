@@ -1,0 +1,130 @@
+// SPDX-FileCopyrightText: 2026 The vesk authors
+// SPDX-License-Identifier: MIT
+//
+// evaluateShell: the inner surface meets its two conditions, the wall's
+// least and greatest thickness and the volume of material agree with the
+// geometry computed here, and a wall that cannot be made is refused.
+#include "geometry/shell_geometry.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "geometry/evaluate_shape.h"
+#include "geometry/wall_thickness.h"
+#include "support/shell_cases.h"
+
+namespace {
+
+TEST(ShellGeometry, InnerSurfacePassesThroughBothInnerPointsAndTheWallIsExactAtTheEnds) {
+  for (const ShellCase& row : shellCases()) {
+    const EvaluatedShell evaluated = evaluateShellCase(row);
+    ASSERT_EQ(evaluated.outcome.fault, ShellFault::none) << row.name;
+    const ShellGeometry& shell = evaluated.outcome.shell;
+    const long double size = pieceSize(evaluated.shape, evaluated.geometry);
+    const ReferenceWall wall = referenceWall(row, shell);
+    const WallSurfaces surfaces{evaluated.geometry.inverseASquared,
+                                evaluated.geometry.inverseBSquared, shell.uValue, shell.vValue};
+    for (double height : {evaluated.geometry.endHeight1, evaluated.geometry.endHeight2}) {
+      long double radius = 0, pointHeight = 0;
+      wall.inwardPoint(height, row.wall, radius, pointHeight);
+      EXPECT_NEAR(wall.innerRadius(pointHeight), radius, 1e-12L * size)
+          << row.name << " at height " << height;
+      EXPECT_NEAR(roundToDouble(wallThicknessAt(surfaces, height)), row.wall, 1e-12L * size)
+          << row.name << " at height " << height;
+    }
+    EXPECT_NEAR(shell.innerRadius1, wall.innerRadius(evaluated.geometry.endHeight1), 1e-12L * size)
+        << row.name;
+    EXPECT_NEAR(shell.innerRadius2, wall.innerRadius(evaluated.geometry.endHeight2), 1e-12L * size)
+        << row.name;
+    if (shell.uValue > 0) {
+      EXPECT_NEAR(shell.innerAValue, std::sqrt(shell.uValue), 1e-12 * size) << row.name;
+      EXPECT_NEAR(shell.innerBValue, std::sqrt(shell.uValue / shell.vValue), 1e-12 * size)
+          << row.name;
+    } else {
+      EXPECT_EQ(shell.innerAValue, 0) << row.name;
+      EXPECT_EQ(shell.innerBValue, 0) << row.name;
+    }
+    // Radii of one magnitude: the second condition is the wall at the waist.
+    if (std::fabs(row.radius1) == std::fabs(row.radius2)) {
+      EXPECT_NEAR(std::sqrt(shell.uValue), row.aValue - row.wall, 1e-12 * size) << row.name;
+    }
+  }
+}
+
+// A = B = 1 with ends at heights 10 and 11 and a wall of 0.1: a cone-like
+// piece whose inner surface is a hyperboloid of two sheets.
+TEST(ShellGeometry, ThinWallFarFromTheWaistGivesNegativeU) {
+  ConeShape shape;
+  shape.radius1 = std::sqrt(101.0);
+  shape.radius2 = std::sqrt(122.0);
+  ConeGeometry geometry;
+  evaluateShape(shape, geometry);
+  const ShellOutcome outcome = evaluateShell(shape, geometry, 0.1);
+  ASSERT_EQ(outcome.fault, ShellFault::none);
+  EXPECT_NEAR(outcome.shell.uValue, -0.481692075206254, 1e-12);
+  EXPECT_NEAR(outcome.shell.vValue, 0.986651494804085, 1e-12);
+}
+
+TEST(ShellGeometry, LeastAndGreatestThicknessAreTheWallsRangeToTheStatedAccuracy) {
+  for (const ShellCase& row : shellCases()) {
+    const EvaluatedShell evaluated = evaluateShellCase(row);
+    ASSERT_EQ(evaluated.outcome.fault, ShellFault::none) << row.name;
+    const ShellGeometry& shell = evaluated.outcome.shell;
+    const long double size = pieceSize(evaluated.shape, evaluated.geometry);
+    const long double lower = std::fmin(evaluated.geometry.endHeight1, evaluated.geometry.endHeight2);
+    const long double upper = std::fmax(evaluated.geometry.endHeight1, evaluated.geometry.endHeight2);
+    long double least = 0, greatest = 0;
+    referenceThicknessRange(referenceWall(row, shell), lower, upper, least, greatest);
+    EXPECT_NEAR(shell.leastThickness, least, 1e-9L * size) << row.name;
+    EXPECT_NEAR(shell.greatestThickness, greatest, 1e-9L * size) << row.name;
+    EXPECT_LE(shell.leastThickness, row.wall * (1 + 1e-12)) << row.name;
+    EXPECT_GE(shell.greatestThickness, row.wall * (1 - 1e-12)) << row.name;
+  }
+}
+
+// The volume between the surfaces, integrated by Simpson's rule over slices:
+// pi (R(y)^2 - r(y)^2) with R the outer radius from A and B and r the inner
+// one from u and v.
+TEST(ShellGeometry, VolumeOfMaterialMatchesANumericalIntegral) {
+  for (const ShellCase& row : shellCases()) {
+    const EvaluatedShell evaluated = evaluateShellCase(row);
+    ASSERT_EQ(evaluated.outcome.fault, ShellFault::none) << row.name;
+    const ReferenceWall wall = referenceWall(row, evaluated.outcome.shell);
+    const long double lower = std::fmin(evaluated.geometry.endHeight1, evaluated.geometry.endHeight2);
+    const long double upper = std::fmax(evaluated.geometry.endHeight1, evaluated.geometry.endHeight2);
+    const auto area = [&](long double y) {
+      const long double outer = wall.outerRadius(y), inner = wall.innerRadius(y);
+      return std::acos(-1.0L) * (outer - inner) * (outer + inner);
+    };
+    constexpr int slices = 2000;  // even
+    const long double step = (upper - lower) / slices;
+    long double sum = area(lower) + area(upper);
+    for (int k = 1; k < slices; ++k) sum += (k % 2 == 1 ? 4 : 2) * area(lower + k * step);
+    const long double volume = sum * step / 3;
+    EXPECT_NEAR(evaluated.outcome.shell.materialVolume, volume, 1e-9L * volume) << row.name;
+  }
+}
+
+TEST(ShellGeometry, RefusesWallsThatCannotBeMade) {
+  const struct {
+    ShellCase row;
+    ShellFault fault;
+    double axisDistance;  // for ShellFault::reachesAxis
+  } cases[] = {
+      {{"as thick as the waist", -2, 2, 1, 1, 1}, ShellFault::reachesAxis, 1},
+      {{"beyond the near end's normal", 2, 3, 1, 1, 3}, ShellFault::reachesAxis, std::sqrt(7.0)},
+      {{"closes at the waist", -2, 3, 1, 1, 0.7}, ShellFault::innerCloses, 0},
+      {{"closes at the near end", 10.05, 11.05, 1, 1, 9}, ShellFault::innerCloses, 0},
+      {{"thinner than a double shows", 2, 3, 1, 1, 1e-19}, ShellFault::surfacesMeet, 0},
+  };
+  for (const auto& refused : cases) {
+    const EvaluatedShell evaluated = evaluateShellCase(refused.row);
+    EXPECT_EQ(evaluated.outcome.fault, refused.fault) << refused.row.name;
+    if (refused.fault == ShellFault::reachesAxis) {
+      EXPECT_NEAR(evaluated.outcome.axisDistance, refused.axisDistance, 1e-15) << refused.row.name;
+    }
+  }
+}
+
+}  // namespace
