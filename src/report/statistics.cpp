@@ -10,6 +10,7 @@
 #include <initializer_list>
 
 #include "arith/extended.h"
+#include "report/shell_statistics.h"
 
 namespace {
 
@@ -37,7 +38,8 @@ int statDigitCount(double value) {
   return std::snprintf(nullptr, 0, "%.0lf", std::floor(value));
 }
 
-int computeStatWidth(const ConeShape& shape, const ConeWish& wish, const ConeGeometry& geometry) {
+int computeStatWidth(const ConeShape& shape, const ConeWish& wish, const ConeGeometry& geometry,
+                     const ShellGeometry* shell) {
   double largest = 0;
   for (double value :
        {std::fabs(shape.radius1), std::fabs(geometry.tangentAngle1),
@@ -47,11 +49,13 @@ int computeStatWidth(const ConeShape& shape, const ConeWish& wish, const ConeGeo
         std::fabs(shape.bValue), std::fabs(geometry.fociDistance)}) {
     if (value > largest) largest = value;
   }
-  // The smallest d from 0 to 15 with largest < 10^d; none matches from 10^15
+  Extended widest = largest;
+  if (shell != nullptr && widest < widestShellStat(*shell)) widest = widestShellStat(*shell);
+  // The smallest d from 0 to 15 with widest < 10^d; none matches from 10^15
   // on, and the width stays 0 so that no line gets added spaces.
   Extended power = 1.0;
   for (int width = 0; width <= 15; ++width, power = power * 10.0) {
-    if (Extended(largest) < power) return width;
+    if (widest < power) return width;
   }
   return 0;
 }
@@ -101,19 +105,21 @@ std::array<StatRow, statRowCount> statRows(const ConeShape& shape, const ConeWis
 }  // namespace
 
 void writeStatsComments(std::FILE* out, const ConeShape& shape, const ConeWish& wish,
-                        const ConeGeometry& geometry, int statWidth) {
+                        const ConeGeometry& geometry, int statWidth, const ShellGeometry* shell) {
   std::fputs("      // Declaration created by Vesk 1.0\n", out);
   for (const StatRow& row : statRows(shape, wish, geometry)) {
     writeStatLine(out, row.fileLabel, row.value, statWidth);
   }
+  if (shell != nullptr) writeShellStats(out, *shell, statWidth, ShellStatBlock::file);
   std::fputs("      // *** Don't forget to add a texture\n", out);
 }
 
 void printConsoleStats(std::FILE* console, const ConeShape& shape, const ConeWish& wish,
-                       const ConeGeometry& geometry, int statWidth) {
+                       const ConeGeometry& geometry, int statWidth, const ShellGeometry* shell) {
   std::fputs("Stats:\n", console);
   for (const StatRow& row : statRows(shape, wish, geometry)) {
     if (row.consoleLabel != nullptr) writeStatLine(console, row.consoleLabel, row.value, statWidth);
   }
+  if (shell != nullptr) writeShellStats(console, *shell, statWidth, ShellStatBlock::console);
   std::fputs("\n", console);
 }
