@@ -8,6 +8,7 @@
 
 #include "arith/extended.h"
 
+#include "output/inner_quadric.h"
 #include "output/quadric_body.h"
 #include "report/statistics.h"
 
@@ -106,25 +107,30 @@ void writeKeywordLine(std::FILE* out, bool betaSyntax, const char* text) {
 }
 
 void writeDeclaration(std::FILE* out, const DeclarationStyle& style, const ConeShape& shape,
-                      const ConeWish& wish, const ConeGeometry& geometry, int statWidth) {
+                      const ConeWish& wish, const ConeGeometry& geometry, int statWidth,
+                      const ShellGeometry* shell) {
   const bool beta = style.betaSyntax;
   const bool clipped = style.useClippedBy;
-  const char* nestingIndent = clipped ? "" : "   ";
+  // A shell's two quadrics stand in an intersection also when clipped_by cuts.
+  const bool quadricsNested = !clipped || shell != nullptr;
+  const char* nestingIndent = quadricsNested ? "   " : "";
   const PlacementFormats placement =
       style.version3Syntax ? version3Placement : classicPlacement(beta);
 
   // The name is data, never a format.
   std::fprintf(out, "#declare %s =\n", style.objectName.c_str());
   writeKeywordLine(out, beta, "   object");
-  if (!style.noStats) writeStatsComments(out, shape, wish, geometry, statWidth);
-  if (!clipped) writeKeywordLine(out, beta, "      intersection");
+  if (!style.noStats) writeStatsComments(out, shape, wish, geometry, statWidth, shell);
+  if (quadricsNested) writeKeywordLine(out, beta, "      intersection");
 
   std::fputs(nestingIndent, out);
   writeKeywordLine(out, beta, "      quadric");
-  writeQuadricBody(out, clipped, geometry.inverseASquared, geometry.inverseBSquared,
+  writeQuadricBody(out, !quadricsNested, geometry.inverseASquared, geometry.inverseBSquared,
                    style.version3Syntax);
   std::fputs(nestingIndent, out);
   writeClosingLine(out, beta, "      }\n", "      end_quadric\n");
+  if (shell != nullptr) writeInnerQuadric(out, style, shape, geometry, *shell);
+  if (clipped && shell != nullptr) writeClosingLine(out, beta, "      }\n", "      end_intersection\n");
 
   if (clipped) writeKeywordLine(out, beta, "      clipped_by");
   writePlanes(out, placement.planes, geometry);

@@ -9,12 +9,16 @@
 #include "geometry/cone_geometry.h"
 #include "geometry/cone_shape.h"
 #include "geometry/cone_wish.h"
+#include "geometry/shell_geometry.h"
 #include "output/declaration_style.h"
 
 // Writes the keyword line `text`, followed by " {" in the brace syntax.
 void writeKeywordLine(std::FILE* out, bool betaSyntax, const char* text);
 
 // Writes the whole declaration to `out` in `style`. The shape, the wish and
-// `statWidth` give the comment block.
+// `statWidth` give the comment block. With a `shell` (/S) the object is the
+// wall between the outer quadric and the inverted inner one, both inside an
+// intersection also in the clipped layout.
 void writeDeclaration(std::FILE* out, const DeclarationStyle& style, const ConeShape& shape,
-                      const ConeWish& wish, const ConeGeometry& geometry, int statWidth);
+                      const ConeWish& wish, const ConeGeometry& geometry, int statWidth,
+                      const ShellGeometry* shell = nullptr);

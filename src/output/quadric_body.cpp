@@ -47,16 +47,10 @@ void writeZeroRow(std::FILE* out, const char* nestingIndent, const CoefficientTe
 
 }  // namespace
 
-void writeQuadricBody(std::FILE* out, bool useClippedBy, double inverseASquared,
-                      double inverseBSquared, bool withCommas) {
+void writeQuadricRows(std::FILE* out, const char* nestingIndent, const CoefficientText& x,
+                      const CoefficientText& y, const CoefficientText& z, bool withCommas) {
   const RowPunctuation punctuation =
       withCommas ? RowPunctuation{",", ">,\n"} : RowPunctuation{"", ">\n"};
-  // In the intersection layout the quadric stands one level deeper.
-  const char* nestingIndent = useClippedBy ? "" : "   ";
-  const CoefficientText x = splitCoefficient(inverseASquared);
-  const CoefficientText y = splitCoefficient(inverseBSquared);
-  const CoefficientText z = splitCoefficient(inverseASquared);
-
   std::fputs(nestingIndent, out);
   std::fprintf(out, "         <%s.", x.integerDigits.c_str());
   std::fprintf(out, "%s%s ", shownFraction(x), punctuation.afterComponent);
@@ -67,7 +61,15 @@ void writeQuadricBody(std::FILE* out, bool useClippedBy, double inverseASquared,
 
   writeZeroRow(out, nestingIndent, x, y, z, punctuation);
   writeZeroRow(out, nestingIndent, x, y, z, punctuation);
+}
 
+void writeQuadricBody(std::FILE* out, bool useClippedBy, double inverseASquared,
+                      double inverseBSquared, bool withCommas) {
+  // In the intersection layout the quadric stands one level deeper.
+  const char* nestingIndent = useClippedBy ? "" : "   ";
+  const CoefficientText x = splitCoefficient(inverseASquared);
+  const CoefficientText y = splitCoefficient(inverseBSquared);
+  writeQuadricRows(out, nestingIndent, x, y, x, withCommas);
   // The constant never takes the nesting indent.
   std::fputs("            -1.0\n", out);
 }

@@ -4,6 +4,8 @@
 
 #include <cstdio>
 
+#include "output/coefficient_text.h"
+
 // Writes the x^2/y^2/z^2 row, the two zero rows and the constant line "-1.0".
 // In the intersection layout (useClippedBy false) the rows take a three-space
 // nesting indent; the constant line never does. With `withCommas` (the 3.x
@@ -11,3 +13,9 @@
 // each row, in the same column in every row.
 void writeQuadricBody(std::FILE* out, bool useClippedBy, double inverseASquared,
                       double inverseBSquared, bool withCommas = false);
+
+// Writes the three vector rows of a quadric whose squared terms have the
+// texts `x`, `y` (written with a minus) and `z`, each row after
+// `nestingIndent`, with commas as writeQuadricBody writes them.
+void writeQuadricRows(std::FILE* out, const char* nestingIndent, const CoefficientText& x,
+                      const CoefficientText& y, const CoefficientText& z, bool withCommas);
