@@ -6,7 +6,10 @@
 // between a chord and the curve is a concave function of the height that
 // vanishes at both ends of the chord. Its value at the middle height is then
 // at least half its largest value: a chord whose middle gap is below half the
-// limit is within the limit everywhere.
+// limit is within the limit everywhere. An inner profile sqrt(u + v y^2) is
+// convex too for u > 0, straight for u = 0 and concave along the one branch
+// a piece can hold for u < 0; for a concave curve the gap changes sign and
+// the same holds.
 #include "picture/profile_points.h"
 
 #include <cmath>
@@ -18,17 +21,27 @@ namespace {
 constexpr int startingPieces = 16;
 constexpr int deepestHalving = 48;
 
-struct Sampler {
+// The outer profile's radius, A sqrt(1 + y^2/B^2).
+struct HyperbolaRadius {
   double aValue;
   double bValue;
+  double operator()(double height) const { return aValue * std::hypot(1.0, height / bValue); }
+};
+
+// An inner profile's radius, sqrt(u + v y^2).
+struct SquareRadius {
+  double uValue;
+  double vValue;
+  double operator()(double height) const { return std::sqrt(uValue + vValue * (height * height)); }
+};
+
+template <typename Radius>
+struct Sampler {
+  Radius radiusAt;
   double lowerHeight;  // waist-relative height of the scene's height 0
   const ViewFrame& frame;
   double middleLimit;  // half the sagitta limit
   std::vector<ProfilePoint>& points;
-
-  double radiusAt(double height) const {
-    return aValue * std::hypot(1.0, height / bValue);
-  }
 
   ProfilePoint at(double height) const {
     return {radiusAt(height), height - lowerHeight};
@@ -74,14 +87,11 @@ struct Sampler {
   }
 };
 
-}  // namespace
-
-std::vector<ProfilePoint> profilePoints(double aValue, double bValue, double lowerHeight,
-                                        double lowerRadius, double upperHeight,
-                                        double upperRadius, const ViewFrame& frame,
-                                        double sagittaLimit) {
-  std::vector<ProfilePoint> points;
-  Sampler sampler{aValue, std::fabs(bValue), lowerHeight, frame, sagittaLimit / 2, points};
+// Adds the points of one branch from the lower end to the upper.
+template <typename Radius>
+void sampleProfile(Sampler<Radius>& sampler, double lowerHeight, double lowerRadius,
+                   double upperHeight, double upperRadius) {
+  std::vector<ProfilePoint>& points = sampler.points;
   const ProfilePoint lower{lowerRadius, 0};
   // A difference of doubles is rounded once, so the upper end lies exactly at
   // the evaluated length.
@@ -89,7 +99,7 @@ std::vector<ProfilePoint> profilePoints(double aValue, double bValue, double low
   points.push_back(lower);
   if (upperHeight == lowerHeight) {
     points.push_back(upper);
-    return points;
+    return;
   }
   if (lowerHeight < 0 && upperHeight > 0) {
     const ProfilePoint waist = sampler.at(0);
@@ -98,5 +108,27 @@ std::vector<ProfilePoint> profilePoints(double aValue, double bValue, double low
   } else {
     sampler.stretch(lowerHeight, lower, upperHeight, upper);
   }
+}
+
+}  // namespace
+
+std::vector<ProfilePoint> profilePoints(double aValue, double bValue, double lowerHeight,
+                                        double lowerRadius, double upperHeight,
+                                        double upperRadius, const ViewFrame& frame,
+                                        double sagittaLimit) {
+  std::vector<ProfilePoint> points;
+  Sampler<HyperbolaRadius> sampler{{aValue, std::fabs(bValue)}, lowerHeight, frame,
+                                   sagittaLimit / 2, points};
+  sampleProfile(sampler, lowerHeight, lowerRadius, upperHeight, upperRadius);
+  return points;
+}
+
+std::vector<ProfilePoint> innerProfilePoints(double uValue, double vValue, double lowerHeight,
+                                             double lowerRadius, double upperHeight,
+                                             double upperRadius, const ViewFrame& frame,
+                                             double sagittaLimit) {
+  std::vector<ProfilePoint> points;
+  Sampler<SquareRadius> sampler{{uValue, vValue}, lowerHeight, frame, sagittaLimit / 2, points};
+  sampleProfile(sampler, lowerHeight, lowerRadius, upperHeight, upperRadius);
   return points;
 }

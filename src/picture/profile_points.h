@@ -24,3 +24,11 @@ std::vector<ProfilePoint> profilePoints(double aValue, double bValue, double low
                                         double lowerRadius, double upperHeight,
                                         double upperRadius, const ViewFrame& frame,
                                         double sagittaLimit);
+
+// The same for an inner profile sqrt(u + v y^2) of a hollow piece, its end
+// radii `lowerRadius` and `upperRadius`.
+// REQUIRES: u + v y^2 > 0 between the ends, and v > 0.
+std::vector<ProfilePoint> innerProfilePoints(double uValue, double vValue, double lowerHeight,
+                                             double lowerRadius, double upperHeight,
+                                             double upperRadius, const ViewFrame& frame,
+                                             double sagittaLimit);

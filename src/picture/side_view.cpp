@@ -10,6 +10,7 @@
 #include "picture/picture_text.h"
 #include "picture/profile_points.h"
 #include "picture/view_frame.h"
+#include "picture/wall_view.h"
 
 namespace {
 
@@ -22,6 +23,7 @@ constexpr const char* constructionColour = "#7f8c8d";
 constexpr const char* sphereColour = "#aab7c4";
 constexpr const char* dimensionColour = "#34495e";
 constexpr const char* sectionColour = "#e3ecf7";
+constexpr const char* wallColour = "#7d3c98";
 constexpr double outlineWidth = 2;
 
 // No chord of the outline is farther from the curve than this part of the
@@ -185,7 +187,8 @@ std::string endLabel(int end, double radius, double tangentAngle) {
 }  // namespace
 
 std::string drawSideView(const ConeShape& piece, const ConeGeometry& geometry,
-                         const std::string& objectName, bool withBounds) {
+                         const std::string& objectName, bool withBounds,
+                         const ShellGeometry* shell) {
   const Ends ends = endsOf(piece, geometry);
   PieceExtent extent;
   extent.largestRadius = std::max(std::fabs(piece.radius1), std::fabs(piece.radius2));
@@ -217,17 +220,26 @@ std::string drawSideView(const ConeShape& piece, const ConeGeometry& geometry,
       profilePoints(piece.aValue, bValue, ends.lowerHeight, ends.lowerRadius, ends.upperHeight,
                     ends.upperRadius, frame, sagittaShare * frame.pageHeight);
 
-  // The cut face of the solid, between the two branches.
-  svg += "<g id=\"section\">\n<path fill=\"";
-  svg += sectionColour;
-  svg += "\" d=\"M";
-  for (const ProfilePoint& point : profile) {
-    appendFormat(svg, " %.2f %.2f", pageX(frame, point.x), pageY(frame, point.y));
+  // A hollow piece's inner outline, and its cut: the wall on either side.
+  const std::vector<ProfilePoint> innerProfile =
+      shell != nullptr ? wallInnerProfile(*shell, ends.lowerHeight, ends.upperHeight,
+                                          ends.lowerEnd, frame, sagittaShare * frame.pageHeight)
+                       : std::vector<ProfilePoint>();
+  if (shell != nullptr) {
+    appendWallSection(svg, frame, profile, innerProfile, sectionColour);
+  } else {
+    // The cut face of the solid, between the two branches.
+    svg += "<g id=\"section\">\n<path fill=\"";
+    svg += sectionColour;
+    svg += "\" d=\"M";
+    for (const ProfilePoint& point : profile) {
+      appendFormat(svg, " %.2f %.2f", pageX(frame, point.x), pageY(frame, point.y));
+    }
+    for (auto point = profile.rbegin(); point != profile.rend(); ++point) {
+      appendFormat(svg, " %.2f %.2f", pageX(frame, -point->x), pageY(frame, point->y));
+    }
+    svg += " Z\"/>\n</g>\n";
   }
-  for (auto point = profile.rbegin(); point != profile.rend(); ++point) {
-    appendFormat(svg, " %.2f %.2f", pageX(frame, -point->x), pageY(frame, point->y));
-  }
-  svg += " Z\"/>\n</g>\n";
 
   // Construction lines: the sphere, the axis, the asymptotes, the waist.
   svg += "<g id=\"construction\" fill=\"none\">\n";
@@ -282,6 +294,16 @@ std::string drawSideView(const ConeShape& piece, const ConeGeometry& geometry,
   appendBranch(svg, frame, profile, 1);
   appendBranch(svg, frame, profile, -1);
   svg += "</g>\n";
+  if (shell != nullptr) {
+    appendFormat(svg,
+                 "<g id=\"inner-outline\" transform=\"matrix(%.10g 0 0 %.10g %.10g %.10g)\" "
+                 "fill=\"none\" stroke=\"%s\" stroke-linejoin=\"round\" "
+                 "stroke-linecap=\"round\">\n",
+                 frame.xScale, frame.yScale, frame.xOffset, frame.yOffset, outlineColour);
+    appendBranch(svg, frame, innerProfile, 1);
+    appendBranch(svg, frame, innerProfile, -1);
+    svg += "</g>\n";
+  }
 
   // The end planes, across the frame, each named in the right margin.
   svg += "<g id=\"ends\">\n";
@@ -300,6 +322,18 @@ std::string drawSideView(const ConeShape& piece, const ConeGeometry& geometry,
   labels.push_back(
       {upperY, upperY, endColour, endLabel(upperEnd, radiusOf(upperEnd), tangentOf(upperEnd))});
   svg += "</g>\n";
+
+  // The wall's marker, halfway up the right-hand wall, named in the margin.
+  if (shell != nullptr) {
+    const WallMarker marker =
+        wallMarker(piece, geometry, *shell, ends.lowerHeight, ends.upperHeight, frame);
+    svg += "<g id=\"wall\">\n";
+    appendLine(svg, marker.outerX, marker.outerY, boxRight, marker.outerY, wallColour, 0.8,
+               " stroke-dasharray=\"2 3\"");
+    appendLine(svg, marker.outerX, marker.outerY, marker.innerX, marker.innerY, wallColour, 2);
+    svg += "</g>\n";
+    labels.push_back({marker.outerY, marker.outerY, wallColour, wallLabel(*shell)});
+  }
 
   // The labels of the right margin, with a leader where one had to move.
   spreadLabels(labels, frame.pageHeight - 70, 14);

@@ -11,6 +11,7 @@
 
 #include "geometry/cone_geometry.h"
 #include "geometry/cone_shape.h"
+#include "geometry/shell_geometry.h"
 
 // Returns the whole SVG document for the piece of `shape` (after a search,
 // with the B it found) whose evaluation is `geometry`. `objectName` goes into
@@ -21,5 +22,10 @@
 // coordinates, and the group's transform alone maps them to the page (y up,
 // compressed in one direction when the piece is more than 20 times longer
 // than wide or wider than long, which the picture then states).
+//
+// With a `shell` (/S) the cut shows the wall: the inner outline (the group
+// with id "inner-outline", in the same coordinates), the wall's section
+// shaded between the two outlines, and its thickness labelled.
 std::string drawSideView(const ConeShape& shape, const ConeGeometry& geometry,
-                         const std::string& objectName, bool withBounds);
+                         const std::string& objectName, bool withBounds,
+                         const ShellGeometry* shell = nullptr);
