@@ -116,7 +116,8 @@ TEST(ShellGeometry, RefusesWallsThatCannotBeMade) {
       {{"beyond the near end's normal", 2, 3, 1, 1, 3}, ShellFault::reachesAxis, std::sqrt(7.0)},
       {{"closes at the waist", -2, 3, 1, 1, 0.7}, ShellFault::innerCloses, 0},
       {{"closes at the near end", 10.05, 11.05, 1, 1, 9}, ShellFault::innerCloses, 0},
-      {{"thinner than a double shows", 2, 3, 1, 1, 1e-19}, ShellFault::surfacesMeet, 0},
+      {{"lost in the rounding of u and v", 2, 3, 1, 1, 1e-19}, ShellFault::tooThin, 0},
+      {{"thinner than 1e-12 of the size", 2, 3, 1, 1, 5e-13}, ShellFault::tooThin, 0},
   };
   for (const auto& refused : cases) {
     const EvaluatedShell evaluated = evaluateShellCase(refused.row);

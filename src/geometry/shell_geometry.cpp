@@ -87,7 +87,9 @@ ShellOutcome evaluateShell(const ConeShape& shape, const ConeGeometry& geometry,
   const WallSurfaces surfaces{geometry.inverseASquared, geometry.inverseBSquared, shell.uValue,
                               shell.vValue};
   const ThicknessRange range = wallThicknessRange(surfaces, lower, upper);
-  if (!(range.least > Extended(0.0))) return refusal(ShellFault::surfacesMeet);
+  if (!(range.least > Extended(thinnestWall) * pieceSize(shape, geometry))) {
+    return refusal(ShellFault::tooThin);
+  }
 
   shell.leastThickness = roundToDouble(range.least);
   shell.greatestThickness = roundToDouble(range.greatest);

@@ -33,8 +33,14 @@ enum class ShellFault {
   reachesAxis,       // the wall is as thick as the piece: its inner points reach the axis
   innerNarrows,      // v <= 0: the inner surface does not widen away from the waist
   innerCloses,       // u + v y^2 <= 0 somewhere between the end planes
-  surfacesMeet,      // the inner surface reaches the outer one: a wall of no thickness
+  tooThin,           // somewhere thinner than thinnestWall of the piece's size, or none at all
 };
+
+// The least part of the piece's size a wall may be thick anywhere. The
+// doubles of u and v place the inner surface to about 10^-16 of the size;
+// a thinner wall would be lost in their rounding, and the written inner
+// surface could meet or cross the outer one.
+inline constexpr double thinnestWall = 1e-12;
 
 struct ShellOutcome {
   ShellFault fault = ShellFault::none;

@@ -8,7 +8,9 @@
 // 5 * 10^-16, which is 5 * 10^-16 / 10^k in u and in v; at height y the
 // squared radius u + v y^2 then errs by at most 5 * 10^-16 (1 + y^2) / 10^k,
 // and a squared radius r^2 that errs by e < r^2 / 4 gives a radius within
-// e / r of r.
+// e / r of r. So the text carries the inner radius to within 10^-10 of the
+// piece's size, and to within 10^-4 of the thinnest wall, which is at least
+// 10^-12 of that size.
 #include "output/inner_quadric.h"
 
 #include <algorithm>
@@ -22,7 +24,11 @@
 namespace {
 
 constexpr double decimalError = 5e-16;
+// The inner radius read back from the text lies within this part of the
+// piece's size, and within this part of the wall's least thickness, of the
+// reported one.
 constexpr double readBackShare = 1e-10;
+constexpr double readBackWallShare = 1e-4;
 // No accepted request comes near it; it keeps the search finite whatever
 // reaches it.
 constexpr int largestScalePower = 400;
@@ -62,7 +68,9 @@ int innerScalePower(const ConeShape& shape, const ConeGeometry& geometry,
   const double farthest = std::max(std::fabs(geometry.endHeight1), std::fabs(geometry.endHeight2));
   const Extended error = Extended(decimalError) * (Extended(1.0) + Extended(farthest) * farthest);
   const Extended radius = shell.leastInnerRadius;
-  const Extended share = Extended(readBackShare) * pieceSize(shape, geometry) * radius;
+  const Extended sizeShare = Extended(readBackShare) * pieceSize(shape, geometry);
+  const Extended wallShare = Extended(readBackWallShare) * shell.leastThickness;
+  const Extended share = (sizeShare < wallShare ? sizeShare : wallShare) * radius;
   const Extended quarterSquare = radius * radius / 4.0;
   const Extended bound = share < quarterSquare ? share : quarterSquare;
   Extended power = 1.0;

@@ -29,10 +29,11 @@ struct InnerQuadricText {
 
 // The smallest power of ten (from 10^0) by which the equation is multiplied
 // so that the written numbers give, at every height of the piece, the inner
-// surface's squared radius to within 10^-10 of the piece's size times its
-// least inner radius, and to within a quarter of that radius's square: the
-// inner radius read back from the text then lies within 10^-10 of the
-// piece's size of the one the tool reports.
+// surface's squared radius to within a tolerance times its least inner
+// radius, and to within a quarter of that radius's square: the inner radius
+// read back from the text then lies within the tolerance of the one the tool
+// reports. The tolerance is 10^-10 of the piece's size, or 10^-4 of the
+// wall's least thickness when that is less.
 int innerScalePower(const ConeShape& shape, const ConeGeometry& geometry,
                     const ShellGeometry& shell);
 

@@ -6,15 +6,20 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 #include "geometry/evaluate_shape.h"
 
 namespace {
 
+// The shortest plain decimal (no exponent, as the command line takes it)
+// that reads back as `value`.
 std::string plain(double value) {
-  char text[64];
-  std::snprintf(text, sizeof text, "%.17g", value);
-  return text;
+  char text[400];
+  for (int decimals = 0;; ++decimals) {
+    std::snprintf(text, sizeof text, "%.*f", decimals, value);
+    if (std::strtod(text, nullptr) == value) return text;
+  }
 }
 
 }  // namespace
