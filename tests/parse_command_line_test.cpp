@@ -152,6 +152,32 @@ TEST(ParseCommandLine, PictureSwitchTakesTheFormsOfTheOutputSwitch) {
   }
 }
 
+// /S is read as /L is read; /NS and /N still take their own texts.
+TEST(ParseCommandLine, WallSwitchTakesTheFormsOfTheLengthSwitch) {
+  const struct {
+    Arguments arguments;
+    double wall;  // 0 when no wall is asked for
+    bool noStats;
+  } cases[] = {
+      {{"/S0.5"}, 0.5, false},
+      {{"-s", "0.5"}, 0.5, false},
+      {{"S.5"}, 0.5, false},
+      {{"s", ".5"}, 0.5, false},
+      {{"/", "S", "0.5"}, 0.5, false},
+      {{"-", "s0.5"}, 0.5, false},
+      {{"/NS", "/S2"}, 2, true},
+      {{"/N", "s2"}, 0, false},
+  };
+  for (const auto& row : cases) {
+    const ParsedRequest parsed = parseRequest(withRequired(row.arguments));
+    const std::string where = testing::PrintToString(row.arguments);
+    ASSERT_EQ(parsed.message, "") << where;
+    EXPECT_EQ(parsed.request.wallGiven, row.wall != 0) << where;
+    EXPECT_EQ(parsed.request.wallThickness, row.wall) << where;
+    EXPECT_EQ(parsed.request.style.noStats, row.noStats) << where;
+  }
+}
+
 TEST(ParseCommandLine, HandlesArgumentsOfAnyLength) {
   const std::string name(255, 'q');  // the longest name the ray tracer reads
   const std::string radius = "/R" + std::string(300, '0') + "5";

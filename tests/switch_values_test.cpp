@@ -83,6 +83,9 @@ TEST(SwitchValues, RefusesBadValuesWithTheirExactMessages) {
       {{"/T4x"}, "ERROR: invalid value: 4x\n"},
       {{"/T1.2.3"}, "ERROR: extraneous decimal point: 1.2.3\n"},
       {{"/T5-"}, "ERROR: misplaced negative sign: 5-\n"},
+      {{"/S1.2.3"}, "ERROR: extraneous decimal point in wall thickness value: 1.2.3\n"},
+      {{"/S5-"}, "ERROR: misplaced negative sign in wall thickness value: 5-\n"},
+      {{"/Sphere"}, "ERROR: invalid value: phere\n"},
       // Missing values.
       {{"/R"}, "ERROR: radius flag missing value\n"},
       {{"/R5", "-l"}, "ERROR: hypercone length flag missing value\n"},
@@ -92,6 +95,7 @@ TEST(SwitchValues, RefusesBadValuesWithTheirExactMessages) {
       {{"/O"}, "ERROR: output filename flag missing value\n"},
       {{"/R5", "/R6", "/O/dev/null", "-v"}, "ERROR: picture filename flag missing value\n"},
       {{"N"}, "ERROR: object-name flag missing value\n"},
+      {{"/R5", "-s"}, "ERROR: wall thickness flag missing value\n"},
       // Repeats; a third radius only once its characters pass.
       {{"/R5", "/R6", "/R7x"}, "ERROR: invalid value: 7x\n"},
       {{"/R5", "/R6", "/R7"}, "ERROR: extraneous radius value: 7\n"},
@@ -102,6 +106,7 @@ TEST(SwitchValues, RefusesBadValuesWithTheirExactMessages) {
       {{"/O/dev/null", "/Osecond.pov"}, "ERROR: extraneous output filename: second.pov\n"},
       {{"/V/dev/null", "Vsecond.svg"}, "ERROR: extraneous picture filename: second.svg\n"},
       {{"/Nfirst", "/N", "second"}, "ERROR: extraneous object-name: second\n"},
+      {{"/S0.1", "s", "0.2"}, "ERROR: extraneous wall thickness value: 0.2\n"},
       // Ranges of each switch.
       {{"/L0"}, "ERROR: hypercone length value must be greater than zero\n"},
       {{"/L-2"}, "ERROR: hypercone length value must be greater than zero\n"},
@@ -112,6 +117,11 @@ TEST(SwitchValues, RefusesBadValuesWithTheirExactMessages) {
       {{"/A-"}, "ERROR: [A] value must be greater than zero\n"},
       {{"/A0"}, "ERROR: [A] value must be greater than zero\n"},
       {{"/B-0.0"}, "ERROR: [B] value must be greater than zero\n"},
+      {{"/S0"}, "ERROR: wall thickness value must be greater than zero\n"},
+      {{"/S-0.5"}, "ERROR: wall thickness value must be greater than zero\n"},
+      {{"/S" + huge}, "ERROR: wall thickness value out of range: " + huge + "\n"},
+      {{"/S" + tenToMinus(400)},
+       "ERROR: wall thickness value out of range: " + tenToMinus(400) + "\n"},
       // The limits that keep the shape finite; a fault hides the later arguments.
       {{"/R" + huge, "/X"}, "ERROR: radius value out of range: " + huge + "\n"},
       {{"/R5", "/R-" + huge}, "ERROR: radius value out of range: -" + huge + "\n"},

@@ -15,6 +15,7 @@
 struct ConeRequest {
   ConeShape shape;         // the radii, A, B and C
   ConeWish wish;           // /L or /T
+  double wallThickness = 0;  // /S: the piece is hollow, with a wall this thick
   DeclarationStyle style;  // /N, /PB, /C, /NS, /NB
 
   OutputFile outputFile;   // the file named by /O, proven openable when /O is read
@@ -27,4 +28,5 @@ struct ConeRequest {
   bool outputGiven = false;
   bool pictureGiven = false;
   bool nameGiven = false;
+  bool wallGiven = false;
 };

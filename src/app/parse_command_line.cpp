@@ -1,5 +1,5 @@
 // Switch recognition: each argument is offered to the switch tests in a fixed
-// order (/PB, /P3, /NS, /NB, /C, /R, /L, /T, /A, /B, /O, /V, /N) until one takes it.
+// order (/PB, /P3, /NS, /NB, /C, /R, /L, /T, /A, /B, /O, /V, /N, /S) until one takes it.
 #include "app/parse_command_line.h"
 
 #include <cstddef>
@@ -44,6 +44,7 @@ constexpr ValueSwitchTest valueSwitches[] = {
     {'t', "t!", ValueSwitch::theta},     {'a', nullptr, ValueSwitch::a},
     {'b', nullptr, ValueSwitch::b},      {'o', nullptr, ValueSwitch::output},
     {'v', nullptr, ValueSwitch::picture}, {'n', nullptr, ValueSwitch::name},
+    {'s', nullptr, ValueSwitch::wall},
 };
 
 // True when `text` is the switch's letters alone, without a prefix, in any

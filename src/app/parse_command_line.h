@@ -2,7 +2,7 @@
 // switch each one is.
 //
 // The five plain switches (/PB, /P3, /NS, /NB, /C) are set here; every value switch
-// (/R, /L, /T, /A, /B, /O, /N) is handed with its value to the value
+// (/R, /L, /T, /A, /B, /O, /V, /N, /S) is handed with its value to the value
 // processing of switch_values.h. An argument that no switch takes and a plain
 // switch given twice end the run through reportError.
 #pragma once

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <new>
+#include <optional>
 #include <string>
 
 #include "app/cone_request.h"
@@ -18,6 +19,7 @@
 #include "app/run_error.h"
 #include "app/same_file.h"
 #include "app/search_refusal.h"
+#include "app/shell_refusal.h"
 #include "app/switch_values.h"
 #include "app/usage.h"
 #include "geometry/cone_geometry.h"
@@ -84,14 +86,14 @@ SeekEnd settleShape(ConeRequest& request, ConeGeometry& geometry, ConsoleProgres
 // everything else has succeeded. A stream in memory that fails (memory
 // exhausted) ends the run with the file's write error.
 std::string declarationText(const ConeRequest& request, const ConeGeometry& geometry,
-                            int statWidth) {
+                            int statWidth, const ShellGeometry* shell) {
   // takeMemoryText throws when the stream failed, so a cut text never
   // reaches the file.
   try {
     MemoryStream memory;
     openMemoryStream(memory);
     writeDeclaration(memory.stream, request.style, request.shape, request.wish, geometry,
-                     statWidth);
+                     statWidth, shell);
     return takeMemoryText(memory);
   } catch (const std::bad_alloc&) {
     throw RunError(writeErrorMessage(request.outputFile), false,
@@ -135,15 +137,22 @@ int runVesk(const std::vector<std::string>& arguments, std::FILE* console, std::
       reportError("%s the two radii give ends at the same height\n", errorPrefix);
     }
 
-    const int statWidth = computeStatWidth(request.shape, request.wish, geometry);
+    // The wall is settled on the final shape, before anything is written.
+    std::optional<ShellGeometry> settledShell;
+    if (request.wallGiven) {
+      settledShell = settleShell(request.shape, geometry, request.wallThickness);
+    }
+    const ShellGeometry* shell = settledShell ? &*settledShell : nullptr;
+
+    const int statWidth = computeStatWidth(request.shape, request.wish, geometry, shell);
     // The side view shows the final evaluation, the one the declaration holds.
     const std::string picture =
         request.pictureGiven ? drawSideView(request.shape, geometry, request.style.objectName,
-                                            !request.style.noBounds)
+                                            !request.style.noBounds, shell)
                              : std::string();
-    commitFiles(request, declarationText(request, geometry, statWidth), picture);
+    commitFiles(request, declarationText(request, geometry, statWidth, shell), picture);
 
-    printConsoleStats(console, request.shape, request.wish, geometry, statWidth);
+    printConsoleStats(console, request.shape, request.wish, geometry, statWidth, shell);
     printFarewell(console);
     return exitSuccess;
   } catch (const RunError& error) {

@@ -38,6 +38,9 @@ constexpr ValueTextMessages aMessages = {
 constexpr ValueTextMessages bMessages = {
     "%s invalid value: %s\n", "%s extraneous decimal point in [B] value: %s\n",
     "%s misplaced negative sign in [B] value: %s\n"};
+constexpr ValueTextMessages wallMessages = {
+    "%s invalid value: %s\n", "%s extraneous decimal point in wall thickness value: %s\n",
+    "%s misplaced negative sign in wall thickness value: %s\n"};
 // The /T messages name no switch.
 constexpr ValueTextMessages thetaMessages = {"%s invalid value: %s\n",
                                              "%s extraneous decimal point: %s\n",
@@ -99,7 +102,7 @@ void processRadius(const std::string& text, ConeRequest& request) {
   }
 }
 
-// The texts and the limits of a positive value: /L, /A and /B.
+// The texts and the limits of a positive value: /L, /A, /B and /S.
 struct PositiveValue {
   const ValueTextMessages& textMessages;
   const char* repeatMessage;
@@ -118,6 +121,10 @@ constexpr PositiveValue aValue = {aMessages, "%s extraneous [A] value: %s\n",
 constexpr PositiveValue bValue = {bMessages, "%s extraneous [B] value: %s\n",
                                   "%s [B] value must be greater than zero\n",
                                   "%s [B] value out of range: %s\n", smallestAOrB};
+constexpr PositiveValue wallValue = {
+    wallMessages, "%s extraneous wall thickness value: %s\n",
+    "%s wall thickness value must be greater than zero\n",
+    "%s wall thickness value out of range: %s\n", 0};
 
 // True when `value`, converted from `text`, is a positive number too small
 // for a double: the text has no minus and a digit other than 0, yet the value
@@ -206,6 +213,7 @@ const char* missingValueMessage(ValueSwitch which) {
     case ValueSwitch::output: return "%s output filename flag missing value\n";
     case ValueSwitch::picture: return "%s picture filename flag missing value\n";
     case ValueSwitch::name: return "%s object-name flag missing value\n";
+    case ValueSwitch::wall: return "%s wall thickness flag missing value\n";
   }
   __builtin_unreachable();  // every switch is listed above
 }
@@ -235,6 +243,9 @@ void processValueSwitch(ValueSwitch which, bool attached, const std::string& att
     case ValueSwitch::output: processOutput(text, request); break;
     case ValueSwitch::picture: processPicture(text, request); break;
     case ValueSwitch::name: processName(text, request); break;
+    case ValueSwitch::wall:
+      processPositive(wallValue, text, request.wallThickness, request.wallGiven);
+      break;
   }
 }
 
@@ -261,6 +272,8 @@ void finishRequest(ConeRequest& request) {
   if (request.style.version3Syntax && request.style.betaSyntax) {
     reportError("%s /P3 and /PB cannot be combined\n", errorPrefix);
   }
+  // A hollow piece has no lattice: once /W is read, /S together with /W is
+  // refused here, as /P3 together with /PB is above.
   // The picture moved over the declaration would leave no declaration.
   if (request.pictureGiven &&
       sameRegularFile(request.outputFile.name(), request.pictureFile.name())) {

@@ -19,6 +19,7 @@ constexpr const char* usagePieces[] = {
     "   /PB          = write output in PoV beta 0.5 syntax\n",
     "   /P3          = write output in PoV 3.x syntax\n",
     "   /Vfilename   = write a side view picture of the cone (SVG)\n",
+    "   /S#          = wall thickness of a hollow cone <must be greater than 0>\n",
     "   /A#          = default = 1  \n",
     "   /B#          = default = B=A=1  \n",
     "   /NS          = don't write stats to output file\n",

@@ -1,0 +1,28 @@
+// SPDX-FileCopyrightText: 2026 The vesk authors
+// SPDX-License-Identifier: MIT
+//
+// The four refusals of a wall, each with its own message format.
+#include "app/shell_refusal.h"
+
+#include "app/run_error.h"
+
+ShellGeometry settleShell(const ConeShape& shape, const ConeGeometry& geometry,
+                          double wallThickness) {
+  const ShellOutcome outcome = evaluateShell(shape, geometry, wallThickness);
+  switch (outcome.fault) {
+    case ShellFault::none: break;
+    case ShellFault::reachesAxis:
+      reportError("%s wall thickness must be less than %.15lf, where it reaches the axis\n",
+                  errorPrefix, outcome.axisDistance);
+    case ShellFault::innerNarrows:
+      reportError("%s wall thickness gives an inner surface that narrows away from the waist\n",
+                  errorPrefix);
+    case ShellFault::innerCloses:
+      reportError("%s wall thickness closes the inner surface between the end planes\n",
+                  errorPrefix);
+    case ShellFault::tooThin:
+      reportError("%s wall thickness leaves a wall thinner than 1e-12 of the piece's size\n",
+                  errorPrefix);
+  }
+  return outcome.shell;
+}
