@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+#include "picture/side_view.h"
+#include "support/shell_cases.h"
 #include "support/side_view_cases.h"
 #include "support/side_view_drawings.h"
 
@@ -121,6 +123,45 @@ TEST_F(SideViewRenderTest, OutlineAndEndPlanesLieWhereTheGeometryPutsThem) {
         }
       }
       EXPECT_EQ(missing, 0) << row.name << ": end plane at scene height " << static_cast<double>(y);
+    }
+  }
+}
+
+// A hollow piece: its inner outline is drawn where the inner profile lies,
+// the wall between the outlines is shaded and the hole is not.
+TEST(ShellSideViewRenderTest, InnerOutlineAndShadedWallLieWhereTheGeometryPutsThem) {
+  const auto sectionShade = [](const unsigned char* p) {
+    return std::abs(p[0] - 0xe3) < 12 && std::abs(p[1] - 0xec) < 12 && std::abs(p[2] - 0xf7) < 12;
+  };
+  for (const ShellCase& row : shellCases()) {
+    const EvaluatedShell evaluated = evaluateShellCase(row);
+    ASSERT_EQ(evaluated.outcome.fault, ShellFault::none) << row.name;
+    const ShellGeometry& shell = evaluated.outcome.shell;
+    const std::string svg = drawSideView(evaluated.shape, evaluated.geometry, "vase", true, &shell);
+    const std::optional<DrawnOutline> outline = readOutline(svg);
+    ASSERT_TRUE(outline.has_value()) << row.name;
+    const auto image = render(svg, row.name);
+    ASSERT_TRUE(image) << row.name << ": rsvg-convert gave no image";
+    const ReferenceWall wall = referenceWall(row, shell);
+    const long double lower = std::fmin(evaluated.geometry.endHeight1, evaluated.geometry.endHeight2);
+    const long double upper = std::fmax(evaluated.geometry.endHeight1, evaluated.geometry.endHeight2);
+    const auto dark = [&](int x, int y) { return image->dark(x, y); };
+    const auto shaded = [&](int x, int y) { return sectionShade(image->at(x, y)); };
+    for (int step = 1; step < 24; ++step) {
+      const long double y = lower + (upper - lower) * step / 24;
+      const double py = outline->pageY(y - lower);
+      const double inner = outline->pageX(wall.innerRadius(y));
+      const double outer = outline->pageX(wall.outerRadius(y));
+      const double axis = outline->pageX(0);
+      EXPECT_TRUE(near(*image, inner, py, 2, dark)) << row.name << " inner outline, step " << step;
+      EXPECT_TRUE(near(*image, 2 * axis - inner, py, 2, dark))
+          << row.name << " inner outline on the left, step " << step;
+      if (outer - inner < 10 || inner - axis < 10) continue;  // too narrow to look inside
+      EXPECT_TRUE(near(*image, (inner + outer) / 2, py, 2, shaded))
+          << row.name << " wall, step " << step;
+      EXPECT_FALSE(shaded(static_cast<int>(std::lround((axis + inner) / 2)),
+                          static_cast<int>(std::lround(py))))
+          << row.name << " hole, step " << step;
     }
   }
 }

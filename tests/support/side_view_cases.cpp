@@ -103,7 +103,7 @@ std::vector<double> numbersIn(const std::string& text) {
 
 }  // namespace
 
-std::optional<DrawnOutline> readOutline(const std::string& svg) {
+std::optional<DrawnOutline> readOutline(const std::string& svg, const char* groupId) {
   DrawnOutline outline{};
   const std::size_t root = svg.find("<svg ");
   if (root == std::string::npos) return std::nullopt;
@@ -113,7 +113,7 @@ std::optional<DrawnOutline> readOutline(const std::string& svg) {
   outline.pageWidth = std::strtod(width->c_str(), nullptr);
   outline.pageHeight = std::strtod(height->c_str(), nullptr);
 
-  const std::size_t group = svg.find("<g id=\"outline\"");
+  const std::size_t group = svg.find("<g id=\"" + std::string(groupId) + "\"");
   if (group == std::string::npos) return std::nullopt;
   const auto transform = attribute(svg, group, "transform");
   if (!transform || transform->rfind("matrix(", 0) != 0) return std::nullopt;

@@ -61,6 +61,7 @@ struct DrawnOutline {
   double pageY(long double y) const { return static_cast<double>(yScale * y + yOffset); }
 };
 
-// Reads the group with id "outline" and the page size; nothing when the
-// document does not hold them in the expected form.
-std::optional<DrawnOutline> readOutline(const std::string& svg);
+// Reads the group with id `groupId` ("outline", or a hollow piece's
+// "inner-outline") and the page size; nothing when the document does not
+// hold them in the expected form.
+std::optional<DrawnOutline> readOutline(const std::string& svg, const char* groupId = "outline");
