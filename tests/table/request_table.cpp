@@ -8,7 +8,10 @@
 // Usage: request_table [count [seed]]; 10,000 requests from seed 1 by default.
 // The requests are made of integers only, so they are the same text on every
 // platform: radii beyond A, A, and B, a wanted length or a wanted angle, with
-// the syntax, layout, statistics and bounds switches mixed in.
+// the syntax, layout, statistics and bounds switches mixed in. One request
+// in five asks for a hollow piece (/S), with a wall from 10^-6 to about A
+// thick: most are made, the rest refused. Those walls are drawn from an
+// engine of their own, so the other requests are the same as without them.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -52,7 +55,17 @@ std::string decimal(long long units, int decimals) {
   return text;
 }
 
-std::vector<std::string> randomRequest(std::mt19937_64& random, const std::string& fileName) {
+// A wall of 1 to 999 thousandths of A, or of 1 to 999 millionths, for one
+// request in five; nothing otherwise.
+std::string randomWall(std::mt19937_64& random, long long a) {
+  if (between(random, 0, 4) != 0) return "";
+  const long long thousandths = between(random, 1, 999);
+  const bool thin = between(random, 0, 3) == 0;
+  return "/S" + decimal(a / 1000 * thousandths, thin ? 9 : 6);
+}
+
+std::vector<std::string> randomRequest(std::mt19937_64& random, std::mt19937_64& walls,
+                                       const std::string& fileName) {
   // Everything in millionths; A from 0.1 to 5 or the default 1.
   constexpr int kDecimals = 6;
   const bool defaultA = between(random, 0, 2) == 0;
@@ -84,6 +97,8 @@ std::vector<std::string> randomRequest(std::mt19937_64& random, const std::strin
   if ((switches & 2) != 0) arguments.push_back("/PB");
   if ((switches & 12) == 0) arguments.push_back("/NS");
   if ((switches & 48) == 0) arguments.push_back("/NB");
+  const std::string wall = randomWall(walls, a);
+  if (!wall.empty()) arguments.push_back(wall);
   arguments.push_back("/O" + fileName);
   return arguments;
 }
@@ -108,8 +123,9 @@ int main(int argc, char** argv) {
   if (mkdtemp(directory) == nullptr) return 1;
   const std::string fileName = std::string(directory) + "/cone.inc";
   std::mt19937_64 random(seed);
+  std::mt19937_64 walls(seed + 0x5eed);
   for (long index = 0; index < count; ++index) {
-    const std::vector<std::string> arguments = randomRequest(random, fileName);
+    const std::vector<std::string> arguments = randomRequest(random, walls, fileName);
     char* consoleBytes = nullptr;
     std::size_t consoleSize = 0;
     std::FILE* console = open_memstream(&consoleBytes, &consoleSize);
