@@ -7,10 +7,10 @@
 // command must pass there. The copy's own instance of this test sees
 // VESK_README_NESTED and skips itself, so the test command does not recurse.
 //
-// The scenes of "Using the file in a scene" are rendered in the ray tracer
-// with the files the README's commands write, and each picture must show a
-// lit object: neither blank nor flat. Without the ray tracer, that case is
-// skipped.
+// The scenes of "Using the file in a scene" and "A hollow piece" are
+// rendered in the ray tracer with the files the README's commands write, and
+// each picture must show a lit object: neither blank nor flat. Without the
+// ray tracer, those cases are skipped.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -275,6 +275,42 @@ TEST(ReadmeSceneTest, EachSceneShowsTheLitObject) {
     EXPECT_EQ(rayTracerDoubts(log), std::vector<std::string>{}) << scene << log;
   }
   EXPECT_GT(scenes, 0) << "\"Using the file in a scene\" shows no scene";
+}
+
+// "A hollow piece" shows a command and the scene of docs/shell.png, which is
+// docs/shell.pov after its comment lines; with the file the command writes,
+// it renders a lit object and the ray tracer has no doubts.
+TEST(ReadmeSceneTest, HollowPieceSceneIsThePicturesAndShowsTheLitObject) {
+  const std::optional<std::string> rayTracer = findRayTracer();
+  if (!rayTracer) GTEST_SKIP() << "the ray tracer (povray) is not installed";
+  const std::vector<std::vector<std::string>> blocks = indentedBlocks(section("## A hollow piece"));
+  ASSERT_FALSE(blocks.empty());
+  std::vector<std::string> block = blocks.front();
+  ASSERT_EQ(block.front().rfind("vesk ", 0), 0u);
+  std::vector<std::string> arguments = words(block.front());
+  arguments.erase(arguments.begin());
+  ASSERT_NE(std::find(arguments.begin(), arguments.end(), "/Oshell.inc"), arguments.end());
+  std::string scene;
+  for (std::size_t line = 2; line < block.size(); ++line) scene += block[line] + "\n";
+
+  std::string pictureScene;
+  for (const std::string& line :
+       linesOf(readWholeFile((sourceDir / "docs" / "shell.pov").string()).value_or(""))) {
+    if (!pictureScene.empty() || line.rfind("//", 0) != 0) pictureScene += line + "\n";
+  }
+  EXPECT_EQ(scene, pictureScene);
+
+  const VeskRun run = runVeskExecutable(arguments, "shell.inc");
+  ASSERT_EQ(run.status, 0) << run.console;
+  ASSERT_TRUE(run.file.has_value());
+  TemporaryDirectory directory("vesk-readme");
+  ASSERT_FALSE(directory.path().empty());
+  std::string log;
+  const std::optional<RgbImage> image = renderWithInclude(
+      *rayTracer, directory.path().string(), "shell.inc", *run.file, scene, 160, 120, log);
+  ASSERT_TRUE(image.has_value()) << "the ray tracer failed on\n" << scene << log;
+  EXPECT_TRUE(showsALitObject(*image)) << scene;
+  EXPECT_EQ(rayTracerDoubts(log), std::vector<std::string>{}) << scene << log;
 }
 
 }  // namespace
