@@ -110,8 +110,9 @@ TEST(InnerQuadric, MultipliesThroughOnlyWhereTheDecimalsFallShort) {
     const InnerQuadricText text =
         innerQuadricText(evaluated.shape, evaluated.geometry, evaluated.outcome.shell);
     EXPECT_EQ(text.scalePower, expected.scalePower) << expected.row.name;
-    EXPECT_EQ(text.square.integerDigits, "1" + std::string(expected.scalePower, '0'))
-        << expected.row.name;
+    std::string power(static_cast<std::size_t>(expected.scalePower) + 1, '0');
+    power.front() = '1';
+    EXPECT_EQ(text.square.integerDigits, power) << expected.row.name;
     EXPECT_EQ(text.square.fractionDigits, "") << expected.row.name;
   }
 }

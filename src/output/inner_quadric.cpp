@@ -86,7 +86,9 @@ InnerQuadricText innerQuadricText(const ConeShape& shape, const ConeGeometry& ge
                                   const ShellGeometry& shell) {
   InnerQuadricText text;
   text.scalePower = innerScalePower(shape, geometry, shell);
-  text.square.integerDigits = "1" + std::string(static_cast<std::size_t>(text.scalePower), '0');
+  // 10^scalePower: a one and scalePower zeros.
+  text.square.integerDigits.assign(static_cast<std::size_t>(text.scalePower) + 1, '0');
+  text.square.integerDigits.front() = '1';
   text.height = shiftedText(shell.vValue, text.scalePower);
   text.constant = shiftedText(std::fabs(shell.uValue), text.scalePower);
   text.constantNegative = shell.uValue > 0;

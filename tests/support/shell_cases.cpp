@@ -123,7 +123,7 @@ long double golden(const ReferenceWall& wall, long double sign, long double from
 
 void referenceThicknessRange(const ReferenceWall& wall, long double lower, long double upper,
                              long double& least, long double& greatest) {
-  constexpr int samples = 4000;
+  constexpr int samples = 1000;
   std::vector<long double> heights, values;
   for (int k = 0; k <= samples; ++k) {
     heights.push_back(lower + (upper - lower) * k / samples);

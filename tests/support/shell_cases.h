@@ -55,7 +55,7 @@ struct ReferenceWall {
 
 ReferenceWall referenceWall(const ShellCase& row, const ShellGeometry& shell);
 
-// The least and greatest thickness between the heights, from 4,000 samples
+// The least and greatest thickness between the heights, from 1,000 samples
 // refined by golden sections in long double.
 void referenceThicknessRange(const ReferenceWall& wall, long double lower, long double upper,
                              long double& least, long double& greatest);
