@@ -141,6 +141,19 @@ void appendBranch(std::string& svg, const ViewFrame& frame, const std::vector<Pr
   }
 }
 
+// Both branches of a profile as the group `id`, whose transform alone maps
+// their scene coordinates to the page.
+void appendOutline(std::string& svg, const ViewFrame& frame, const char* id,
+                   const std::vector<ProfilePoint>& points) {
+  appendFormat(svg,
+               "<g id=\"%s\" transform=\"matrix(%.10g 0 0 %.10g %.10g %.10g)\" fill=\"none\" "
+               "stroke=\"%s\" stroke-linejoin=\"round\" stroke-linecap=\"round\">\n",
+               id, frame.xScale, frame.yScale, frame.xOffset, frame.yOffset, outlineColour);
+  appendBranch(svg, frame, points, 1);
+  appendBranch(svg, frame, points, -1);
+  svg += "</g>\n";
+}
+
 // A filled arrow head with its tip at (x, y), pointing up (direction -1) or
 // down (+1) on the page.
 void appendArrowHead(std::string& svg, double x, double y, double direction, const char* colour) {
@@ -287,23 +300,8 @@ std::string drawSideView(const ConeShape& piece, const ConeGeometry& geometry,
   svg += "</g>\n";
 
   // The outline: scene coordinates, mapped to the page by the group alone.
-  appendFormat(svg,
-               "<g id=\"outline\" transform=\"matrix(%.10g 0 0 %.10g %.10g %.10g)\" fill=\"none\" "
-               "stroke=\"%s\" stroke-linejoin=\"round\" stroke-linecap=\"round\">\n",
-               frame.xScale, frame.yScale, frame.xOffset, frame.yOffset, outlineColour);
-  appendBranch(svg, frame, profile, 1);
-  appendBranch(svg, frame, profile, -1);
-  svg += "</g>\n";
-  if (shell != nullptr) {
-    appendFormat(svg,
-                 "<g id=\"inner-outline\" transform=\"matrix(%.10g 0 0 %.10g %.10g %.10g)\" "
-                 "fill=\"none\" stroke=\"%s\" stroke-linejoin=\"round\" "
-                 "stroke-linecap=\"round\">\n",
-                 frame.xScale, frame.yScale, frame.xOffset, frame.yOffset, outlineColour);
-    appendBranch(svg, frame, innerProfile, 1);
-    appendBranch(svg, frame, innerProfile, -1);
-    svg += "</g>\n";
-  }
+  appendOutline(svg, frame, "outline", profile);
+  if (shell != nullptr) appendOutline(svg, frame, "inner-outline", innerProfile);
 
   // The end planes, across the frame, each named in the right margin.
   svg += "<g id=\"ends\">\n";

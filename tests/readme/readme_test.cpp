@@ -234,6 +234,30 @@ TEST(ReadmeCommandsTest, RunAndTestCommandsWorkOnACleanCopy) {
   return ::testing::AssertionSuccess();
 }
 
+// Runs the tool with `arguments` and renders `scene` with the file it wrote
+// as `included`: the picture must show a lit object, and the ray tracer,
+// having no doubts, none that a new user would be shown. Nothing when the
+// run or the render failed.
+std::optional<RgbImage> renderSceneOfRun(const std::string& rayTracer,
+                                         const std::vector<std::string>& arguments,
+                                         const std::string& included, const std::string& scene) {
+  const VeskRun run = runVeskExecutable(arguments, included);
+  EXPECT_EQ(run.status, 0) << run.console;
+  if (run.status != 0 || !run.file) return std::nullopt;
+  TemporaryDirectory directory("vesk-readme");
+  EXPECT_FALSE(directory.path().empty());
+  std::string log;
+  const std::optional<RgbImage> image = renderWithInclude(
+      rayTracer, directory.path().string(), included, *run.file, scene, 160, 120, log);
+  EXPECT_TRUE(image.has_value()) << "the ray tracer failed on\n" << scene << log;
+  if (!image) return std::nullopt;
+  EXPECT_TRUE(showsALitObject(*image)) << scene;
+  // A scene the ray tracer has doubts about (no assumed_gamma, say) is not
+  // one to show a new user.
+  EXPECT_EQ(rayTracerDoubts(log), std::vector<std::string>{}) << scene << log;
+  return image;
+}
+
 TEST(ReadmeSceneTest, EachSceneShowsTheLitObject) {
   const std::optional<std::string> rayTracer = findRayTracer();
   if (!rayTracer) GTEST_SKIP() << "the ray tracer (povray) is not installed";
@@ -258,21 +282,10 @@ TEST(ReadmeSceneTest, EachSceneShowsTheLitObject) {
     std::string scene;
     for (const std::string& line : block) scene += line + "\n";
 
-    const VeskRun run = runVeskExecutable(arguments, "cone.inc");
-    ASSERT_EQ(run.status, 0) << run.console;
-    ASSERT_TRUE(run.file.has_value());
-    TemporaryDirectory directory("vesk-readme");
-    ASSERT_FALSE(directory.path().empty());
-    std::string log;
-    const std::optional<RgbImage> image = renderWithInclude(
-        *rayTracer, directory.path().string(), "cone.inc", *run.file, scene, 160, 120, log);
-    ASSERT_TRUE(image.has_value()) << "the ray tracer failed on\n" << scene << log;
-    EXPECT_TRUE(showsALitObject(*image)) << scene;
+    const std::optional<RgbImage> image = renderSceneOfRun(*rayTracer, arguments, "cone.inc", scene);
+    ASSERT_TRUE(image.has_value());
     if (!firstPicture) firstPicture = image;
     EXPECT_TRUE(image->pixels == firstPicture->pixels) << "a different picture from\n" << scene;
-    // A scene the ray tracer has doubts about (no assumed_gamma, say) is not
-    // one to show a new user.
-    EXPECT_EQ(rayTracerDoubts(log), std::vector<std::string>{}) << scene << log;
   }
   EXPECT_GT(scenes, 0) << "\"Using the file in a scene\" shows no scene";
 }
@@ -299,18 +312,7 @@ TEST(ReadmeSceneTest, HollowPieceSceneIsThePicturesAndShowsTheLitObject) {
     if (!pictureScene.empty() || line.rfind("//", 0) != 0) pictureScene += line + "\n";
   }
   EXPECT_EQ(scene, pictureScene);
-
-  const VeskRun run = runVeskExecutable(arguments, "shell.inc");
-  ASSERT_EQ(run.status, 0) << run.console;
-  ASSERT_TRUE(run.file.has_value());
-  TemporaryDirectory directory("vesk-readme");
-  ASSERT_FALSE(directory.path().empty());
-  std::string log;
-  const std::optional<RgbImage> image = renderWithInclude(
-      *rayTracer, directory.path().string(), "shell.inc", *run.file, scene, 160, 120, log);
-  ASSERT_TRUE(image.has_value()) << "the ray tracer failed on\n" << scene << log;
-  EXPECT_TRUE(showsALitObject(*image)) << scene;
-  EXPECT_EQ(rayTracerDoubts(log), std::vector<std::string>{}) << scene << log;
+  EXPECT_TRUE(renderSceneOfRun(*rayTracer, arguments, "shell.inc", scene).has_value());
 }
 
 }  // namespace
