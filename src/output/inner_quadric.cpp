@@ -18,7 +18,6 @@
 #include <string>
 
 #include "arith/extended.h"
-#include "output/declaration.h"
 #include "output/quadric_body.h"
 
 namespace {
@@ -99,8 +98,9 @@ void writeInnerQuadric(std::FILE* out, const DeclarationStyle& style, const Cone
                        const ConeGeometry& geometry, const ShellGeometry& shell) {
   const InnerQuadricText text = innerQuadricText(shape, geometry, shell);
   const bool beta = style.betaSyntax;
-  std::fputs("   ", out);
-  writeKeywordLine(out, beta, "      quadric");
+  // The keyword line and the closing line of either syntax, one level deeper
+  // than the intersection.
+  std::fputs(beta ? "         quadric\n" : "         quadric {\n", out);
   writeQuadricRows(out, "   ", text.square, text.height, text.square, style.version3Syntax);
   std::fprintf(out, "            %s%s.%s\n", text.constantNegative ? "-" : "",
                text.constant.integerDigits.c_str(), shownFraction(text.constant));

@@ -3,23 +3,29 @@
 //
 // The statistics of a hollow hypercone (/S): the wall's thickness and its
 // range, the inner surface's u, v (and A' and B' when u > 0) and end radii,
-// and the volume of material, in both blocks' layout.
+// and the volume of material, as lines in the layout of both blocks.
 #pragma once
 
-#include <cstdio>
+#include <vector>
 
 #include "arith/extended.h"
 #include "geometry/shell_geometry.h"
 
-// Which block a line goes to: the file's labels are the console's with "// "
-// after their indent.
-enum class ShellStatBlock { file, console };
+// One line of the shell's report: its file label, its console label and its
+// value. A note has no value: its labels are the whole line.
+struct ShellStatRow {
+  enum Kind { number, signedNumber, note };
+  const char* fileLabel;
+  const char* consoleLabel;
+  double value;
+  Kind kind;
+};
+
+// The shell's lines in their order, with its values. u, which is negative
+// for an inner cone or hyperboloid of two sheets, is a signedNumber: its
+// minus takes the column of the digit before, so its point lines up.
+std::vector<ShellStatRow> shellStatRows(const ShellGeometry& shell);
 
 // The value the column width counts for the shell's lines: the largest
-// magnitude, a negative u counting ten times its magnitude, since its minus
-// takes one digit's column.
+// magnitude, a negative u counting ten times its magnitude for its minus.
 Extended widestShellStat(const ShellGeometry& shell);
-
-// Writes the shell's lines, aligned at `statWidth` as every other line is.
-void writeShellStats(std::FILE* out, const ShellGeometry& shell, int statWidth,
-                     ShellStatBlock block);

@@ -104,13 +104,34 @@ std::array<StatRow, statRowCount> statRows(const ConeShape& shape, const ConeWis
 
 }  // namespace
 
+namespace {
+
+// A hollow piece's lines of one block; a negative value's minus takes one of
+// the spaces that align it.
+void writeShellLines(std::FILE* out, const ShellGeometry& shell, int statWidth, bool file) {
+  for (const ShellStatRow& row : shellStatRows(shell)) {
+    const char* label = file ? row.fileLabel : row.consoleLabel;
+    if (row.kind == ShellStatRow::note) {
+      std::fputs(label, out);
+    } else if (row.kind == ShellStatRow::signedNumber && row.value < 0) {
+      // writeStatLine counts any negative value as one digit; a width less
+      // by the magnitude's digits leaves one space fewer, for the minus.
+      writeStatLine(out, label, row.value, statWidth - statDigitCount(-row.value));
+    } else {
+      writeStatLine(out, label, row.value, statWidth);
+    }
+  }
+}
+
+}  // namespace
+
 void writeStatsComments(std::FILE* out, const ConeShape& shape, const ConeWish& wish,
                         const ConeGeometry& geometry, int statWidth, const ShellGeometry* shell) {
   std::fputs("      // Declaration created by Vesk 1.0\n", out);
   for (const StatRow& row : statRows(shape, wish, geometry)) {
     writeStatLine(out, row.fileLabel, row.value, statWidth);
   }
-  if (shell != nullptr) writeShellStats(out, *shell, statWidth, ShellStatBlock::file);
+  if (shell != nullptr) writeShellLines(out, *shell, statWidth, true);
   std::fputs("      // *** Don't forget to add a texture\n", out);
 }
 
@@ -120,6 +141,6 @@ void printConsoleStats(std::FILE* console, const ConeShape& shape, const ConeWis
   for (const StatRow& row : statRows(shape, wish, geometry)) {
     if (row.consoleLabel != nullptr) writeStatLine(console, row.consoleLabel, row.value, statWidth);
   }
-  if (shell != nullptr) writeShellStats(console, *shell, statWidth, ShellStatBlock::console);
+  if (shell != nullptr) writeShellLines(console, *shell, statWidth, false);
   std::fputs("\n", console);
 }
