@@ -71,9 +71,8 @@ TEST(InnerQuadric, TextReadsBackToTheReportedInnerSurfaceInEverySyntax) {
     const long double size = pieceSize(evaluated.shape, geometry);
     const long double tolerance = std::fmin(1e-9L * size, 1e-4L * shell.leastThickness);
     for (const DeclarationStyle& style : styles) {
-      const std::string text = capturedText([&](std::FILE* out) {
-        writeInnerQuadric(out, style, evaluated.shape, geometry, shell);
-      });
+      const std::string text = capturedText(
+          [&](std::FILE* out) { writeInnerQuadric(out, style, evaluated.shape, geometry, shell); });
       const ReadQuadric read = readQuadric(text);
       ASSERT_TRUE(read.inverse) << row.name << "\n" << text;
       EXPECT_EQ(read.x, read.z) << row.name;
@@ -81,7 +80,8 @@ TEST(InnerQuadric, TextReadsBackToTheReportedInnerSurfaceInEverySyntax) {
       // x^2 + z^2 = u + v y^2 from x (x^2 + z^2) + y y^2 + constant = 0.
       const long double u = -read.constant / read.x, v = -read.y / read.x;
       const bool waistInside = (geometry.endHeight1 < 0) != (geometry.endHeight2 < 0);
-      const double nearest = std::fmin(std::fabs(geometry.endHeight1), std::fabs(geometry.endHeight2));
+      const double nearest =
+          std::fmin(std::fabs(geometry.endHeight1), std::fabs(geometry.endHeight2));
       for (double height : {geometry.endHeight1, geometry.endHeight2, waistInside ? 0 : nearest}) {
         const long double written = std::sqrt(u + v * height * height);
         const long double reported =

@@ -72,8 +72,10 @@ TEST(ShellGeometry, LeastAndGreatestThicknessAreTheWallsRangeToTheStatedAccuracy
     ASSERT_EQ(evaluated.outcome.fault, ShellFault::none) << row.name;
     const ShellGeometry& shell = evaluated.outcome.shell;
     const long double size = pieceSize(evaluated.shape, evaluated.geometry);
-    const long double lower = std::fmin(evaluated.geometry.endHeight1, evaluated.geometry.endHeight2);
-    const long double upper = std::fmax(evaluated.geometry.endHeight1, evaluated.geometry.endHeight2);
+    const long double lower =
+        std::fmin(evaluated.geometry.endHeight1, evaluated.geometry.endHeight2);
+    const long double upper =
+        std::fmax(evaluated.geometry.endHeight1, evaluated.geometry.endHeight2);
     long double least = 0, greatest = 0;
     referenceThicknessRange(referenceWall(row, shell), lower, upper, least, greatest);
     EXPECT_NEAR(shell.leastThickness, least, 1e-9L * size) << row.name;
@@ -91,8 +93,10 @@ TEST(ShellGeometry, VolumeOfMaterialMatchesANumericalIntegral) {
     const EvaluatedShell evaluated = evaluateShellCase(row);
     ASSERT_EQ(evaluated.outcome.fault, ShellFault::none) << row.name;
     const ReferenceWall wall = referenceWall(row, evaluated.outcome.shell);
-    const long double lower = std::fmin(evaluated.geometry.endHeight1, evaluated.geometry.endHeight2);
-    const long double upper = std::fmax(evaluated.geometry.endHeight1, evaluated.geometry.endHeight2);
+    const long double lower =
+        std::fmin(evaluated.geometry.endHeight1, evaluated.geometry.endHeight2);
+    const long double upper =
+        std::fmax(evaluated.geometry.endHeight1, evaluated.geometry.endHeight2);
     const auto area = [&](long double y) {
       const long double outer = wall.outerRadius(y), inner = wall.innerRadius(y);
       return std::acos(-1.0L) * (outer - inner) * (outer + inner);

@@ -5,8 +5,6 @@
 // profile sqrt(u + v y^2) between the end planes, the wall's cut is shaded
 // on both sides of the axis, and the wall's marker runs along the outer
 // normal from the outline to the inner outline, named with the thickness.
-#include "picture/side_view.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,6 +14,7 @@
 #include <string>
 
 #include "picture/picture_text.h"
+#include "picture/side_view.h"
 #include "support/shell_cases.h"
 #include "support/side_view_cases.h"
 
@@ -32,15 +31,13 @@ TEST(ShellSideView, InnerOutlineLiesOnTheInnerProfileBetweenTheEnds) {
     const EvaluatedShell evaluated = evaluateShellCase(row);
     ASSERT_EQ(evaluated.outcome.fault, ShellFault::none) << row.name;
     const ShellGeometry& shell = evaluated.outcome.shell;
-    const std::string svg =
-        drawSideView(evaluated.shape, evaluated.geometry, "vase", true, &shell);
+    const std::string svg = drawSideView(evaluated.shape, evaluated.geometry, "vase", true, &shell);
     const std::optional<DrawnOutline> inner = readOutline(svg, "inner-outline");
     ASSERT_TRUE(inner.has_value()) << row.name;
     long double lower = 0, upper = 0;
     endHeights(evaluated.geometry, lower, upper);
     const long double length = upper - lower;
-    const long double tolerance =
-        std::fmax(std::fabs(row.radius1), std::fabs(row.radius2)) / 10000;
+    const long double tolerance = std::fmax(std::fabs(row.radius1), std::fabs(row.radius2)) / 10000;
     bool right = false, left = false;
     for (const auto& path : inner->paths) {
       for (const ScenePoint& point : path) {

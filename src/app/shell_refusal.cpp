@@ -10,7 +10,8 @@ ShellGeometry settleShell(const ConeShape& shape, const ConeGeometry& geometry,
                           double wallThickness) {
   const ShellOutcome outcome = evaluateShell(shape, geometry, wallThickness);
   switch (outcome.fault) {
-    case ShellFault::none: break;
+    case ShellFault::none:
+      break;
     case ShellFault::reachesAxis:
       reportError("%s wall thickness must be less than %.15lf, where it reaches the axis\n",
                   errorPrefix, outcome.axisDistance);

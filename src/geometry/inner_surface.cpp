@@ -61,8 +61,7 @@ Extended axisDistance(const ConeShape& shape, const ConeGeometry& geometry) {
   return normalLength(a, geometry.inverseBSquared, radius, height) / a;
 }
 
-InnerGaps innerGapsOf(const ConeShape& shape, const ConeGeometry& geometry,
-                      double wallThickness) {
+InnerGaps innerGapsOf(const ConeShape& shape, const ConeGeometry& geometry, double wallThickness) {
   const double a = geometry.inverseASquared;
   const double b = geometry.inverseBSquared;
   const InnerPoint point1 =

@@ -23,17 +23,17 @@ struct ShellGeometry {
   double innerRadius2 = 0;       // and at the second
   double leastInnerRadius = 0;   // the least over the piece: an end's, or sqrt(u) at the waist
   double leastThickness = 0;     // the wall along the outer normal, over the whole piece
-  double greatestThickness = 0;
+  double greatestThickness = 0;  // and its greatest
   double materialVolume = 0;     // the volume between the two surfaces and the end planes
 };
 
 // Why a wall cannot be made, in the order the checks run.
 enum class ShellFault {
   none,
-  reachesAxis,       // the wall is as thick as the piece: its inner points reach the axis
-  innerNarrows,      // v <= 0: the inner surface does not widen away from the waist
-  innerCloses,       // u + v y^2 <= 0 somewhere between the end planes
-  tooThin,           // somewhere thinner than thinnestWall of the piece's size, or none at all
+  reachesAxis,   // the wall is as thick as the piece: its inner points reach the axis
+  innerNarrows,  // v <= 0: the inner surface does not widen away from the waist
+  innerCloses,   // u + v y^2 <= 0 somewhere between the end planes
+  tooThin,       // somewhere thinner than thinnestWall of the piece's size, or none at all
 };
 
 // The least part of the piece's size a wall may be thick anywhere. The

@@ -91,11 +91,11 @@ Extended wallThicknessAt(const WallSurfaces& surfaces, Extended height) {
   const Extended b = surfaces.b;
   const Extended v = surfaces.v;
   const Extended heightSquare = height * height;
-  const Extended bySquare = b * heightSquare;           // b y^2
-  const Extended arSquare = Extended(1.0) + bySquare;   // a r^2
+  const Extended bySquare = b * heightSquare;          // b y^2
+  const Extended arSquare = Extended(1.0) + bySquare;  // a r^2
   const Extended normalSquare = a * arSquare + b * bySquare;
-  const Extended along = arSquare + v * bySquare;       // -c1 N
-  const Extended bend = a * arSquare - v * b * bySquare;  // c2 N^2
+  const Extended along = arSquare + v * bySquare;                     // -c1 N
+  const Extended bend = a * arSquare - v * b * bySquare;              // c2 N^2
   const Extended gap = arSquare / a - surfaces.u - v * heightSquare;  // c0
   Extended discriminant = along * along - bend * gap;
   if (discriminant < Extended(0.0)) discriminant = 0.0;
@@ -108,8 +108,10 @@ ThicknessRange wallThicknessRange(const WallSurfaces& surfaces, double lower, do
   Probe least[sampleIntervals + 1];
   Probe greatest[sampleIntervals + 1];
   for (int k = 0; k <= sampleIntervals; ++k) {
-    const Extended height =
-        k == sampleIntervals ? Extended(upper) : Extended(lower) + span * static_cast<double>(k) / static_cast<double>(sampleIntervals);
+    const Extended height = k == sampleIntervals
+                                ? Extended(upper)
+                                : Extended(lower) + span * static_cast<double>(k) /
+                                                        static_cast<double>(sampleIntervals);
     const Extended thickness = wallThicknessAt(surfaces, height);
     least[k] = {height, thickness};
     greatest[k] = {height, -thickness};

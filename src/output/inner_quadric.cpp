@@ -48,8 +48,8 @@ CoefficientText shiftedText(double magnitude, int power) {
   CoefficientText split;
   split.integerDigits = text.substr(0, point) + text.substr(point + 1, shift);
   const std::size_t firstDigit = split.integerDigits.find_first_not_of('0');
-  split.integerDigits = firstDigit == std::string::npos ? std::string("0")
-                                                        : split.integerDigits.substr(firstDigit);
+  split.integerDigits =
+      firstDigit == std::string::npos ? std::string("0") : split.integerDigits.substr(firstDigit);
   const std::string decimals = text.substr(point + 1 + shift);
   const std::size_t lastNonZero = decimals.find_last_not_of('0');
   if (lastNonZero != std::string::npos) split.fractionDigits = decimals.substr(0, lastNonZero + 1);

@@ -21,9 +21,9 @@
 // 15 decimals.
 struct InnerQuadricText {
   int scalePower = 0;
-  CoefficientText square;    // 10^scalePower
-  CoefficientText height;    // v 10^scalePower
-  CoefficientText constant;  // |u| 10^scalePower
+  CoefficientText square;         // 10^scalePower
+  CoefficientText height;         // v 10^scalePower
+  CoefficientText constant;       // |u| 10^scalePower
   bool constantNegative = false;  // the constant is -u: negative when u > 0
 };
 

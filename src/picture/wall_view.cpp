@@ -13,8 +13,8 @@
 #include "picture/picture_text.h"
 
 std::vector<ProfilePoint> wallInnerProfile(const ShellGeometry& shell, double lowerHeight,
-                                           double upperHeight, int lowerEnd,
-                                           const ViewFrame& frame, double sagittaLimit) {
+                                           double upperHeight, int lowerEnd, const ViewFrame& frame,
+                                           double sagittaLimit) {
   const double lowerRadius = lowerEnd == 1 ? shell.innerRadius1 : shell.innerRadius2;
   const double upperRadius = lowerEnd == 1 ? shell.innerRadius2 : shell.innerRadius1;
   return innerProfilePoints(shell.uValue, shell.vValue, lowerHeight, lowerRadius, upperHeight,

@@ -18,8 +18,8 @@
 // The inner profile from the lower end plane to the upper, as profilePoints
 // gives the outer one; `lowerEnd` (1 or 2) is the end at the lower height.
 std::vector<ProfilePoint> wallInnerProfile(const ShellGeometry& shell, double lowerHeight,
-                                           double upperHeight, int lowerEnd,
-                                           const ViewFrame& frame, double sagittaLimit);
+                                           double upperHeight, int lowerEnd, const ViewFrame& frame,
+                                           double sagittaLimit);
 
 // Appends the path of the wall's cut, filled with `colour`: on each side of
 // the axis the region between the outline `outer` and `inner`, closed along

@@ -72,8 +72,12 @@ struct Wall {
 };
 
 Wall wallOf(const ShellRenderCase& request, const std::string& console) {
-  Wall wall{request.aValue, reported(console, "B value"), reported(console, "Inner u value"),
-            reported(console, "Inner v value"), 0, 0};
+  Wall wall{request.aValue,
+            reported(console, "B value"),
+            reported(console, "Inner u value"),
+            reported(console, "Inner v value"),
+            0,
+            0};
   const auto height = [&](long double radius) {
     const long double h = wall.b * std::sqrt(radius * radius / (wall.a * wall.a) - 1);
     return radius < 0 ? -h : h;
@@ -121,29 +125,29 @@ std::string sceneText(const ShellRenderCase& request, const Window& window, View
   const long double distance = 1000 * (width + height);
   const bool alongZ = view == View::alongZ;
   char text[2048];
-  std::snprintf(
-      text, sizeof text,
-      "#version 3.7;\n"
-      "global_settings { assumed_gamma 1.0 }\n"
-      "%s#include \"%s\"\n%s"
-      "camera {\n"
-      "   orthographic\n"
-      "   location <%.17Lg, %.17Lg, %.17Lg>\n"
-      "   direction <%d, 0, %d>\n"
-      "   right <%.17Lg, 0, %.17Lg>\n"
-      "   up <0, %.17Lg, 0>\n"
-      "}\n"
-      "light_source { <-1000, 1000, -1000> color rgb 1 }\n"
-      "background { color rgb 0 }\n"
-      "intersection {\n"
-      "   object { hypercone texture { pigment { color rgb <1, 0, 0> } "
-      "finish { ambient 1 diffuse 0 } } }\n"
-      "   plane { %s, 0 texture { pigment { color rgb <0, 1, 0> } "
-      "finish { ambient 1 diffuse 0 } } }\n"
-      "}\n",
-      request.version3 ? "" : "#version 1.0;\n", fileName, request.version3 ? "" : "#version 3.7;\n",
-      alongZ ? centreAcross : -distance, centreY, alongZ ? -distance : centreAcross, alongZ ? 0 : 1,
-      alongZ ? 1 : 0, alongZ ? width : 0.0L, alongZ ? 0.0L : width, height, alongZ ? "-z" : "-x");
+  std::snprintf(text, sizeof text,
+                "#version 3.7;\n"
+                "global_settings { assumed_gamma 1.0 }\n"
+                "%s#include \"%s\"\n%s"
+                "camera {\n"
+                "   orthographic\n"
+                "   location <%.17Lg, %.17Lg, %.17Lg>\n"
+                "   direction <%d, 0, %d>\n"
+                "   right <%.17Lg, 0, %.17Lg>\n"
+                "   up <0, %.17Lg, 0>\n"
+                "}\n"
+                "light_source { <-1000, 1000, -1000> color rgb 1 }\n"
+                "background { color rgb 0 }\n"
+                "intersection {\n"
+                "   object { hypercone texture { pigment { color rgb <1, 0, 0> } "
+                "finish { ambient 1 diffuse 0 } } }\n"
+                "   plane { %s, 0 texture { pigment { color rgb <0, 1, 0> } "
+                "finish { ambient 1 diffuse 0 } } }\n"
+                "}\n",
+                request.version3 ? "" : "#version 1.0;\n", fileName,
+                request.version3 ? "" : "#version 3.7;\n", alongZ ? centreAcross : -distance,
+                centreY, alongZ ? -distance : centreAcross, alongZ ? 0 : 1, alongZ ? 1 : 0,
+                alongZ ? width : 0.0L, alongZ ? 0.0L : width, height, alongZ ? "-z" : "-x");
   return text;
 }
 
@@ -214,7 +218,8 @@ TEST_P(ShellRenderTest, CutShowsTheWallWhereTheGeometryPutsIt) {
     const char* name = view == View::alongZ ? "along z" : "along x";
     ASSERT_TRUE(image.has_value()) << name << ": the ray tracer failed:\n" << log;
     EXPECT_TRUE(rayTracerDoubts(log).empty()) << name << ":\n" << log;
-    EXPECT_TRUE(cutFaults(*image, window, wall).empty()) << name << joined(cutFaults(*image, window, wall));
+    EXPECT_TRUE(cutFaults(*image, window, wall).empty())
+        << name << joined(cutFaults(*image, window, wall));
     if (view == View::alongZ) alongZ = std::move(image);
   }
 
@@ -237,7 +242,8 @@ INSTANTIATE_TEST_SUITE_P(Requests, ShellRenderTest, testing::ValuesIn(renderCase
 
 // The declaration with the line `line` of its inner quadric block (0 for
 // its keyword line) replaced by `replacement`.
-std::string withInnerLine(const std::string& declaration, int line, const std::string& replacement) {
+std::string withInnerLine(const std::string& declaration, int line,
+                          const std::string& replacement) {
   std::size_t at = declaration.find("quadric {", declaration.find("quadric {") + 1);
   at = declaration.rfind('\n', at) + 1;
   for (int skipped = 0; skipped < line; ++skipped) at = declaration.find('\n', at) + 1;
@@ -270,10 +276,9 @@ TEST(ShellRenderCheckTest, NoticesAWrongInnerQuadric) {
   std::string log;
   for (const auto& changed : wrong) {
     ASSERT_NE(changed.declaration, *run.file) << changed.name;
-    const std::optional<RgbImage> image =
-        renderWithInclude(rayTracerPath(), directory.path().string(), fileName,
-                          changed.declaration, sceneText(request, window, changed.view),
-                          window.width, window.height, log);
+    const std::optional<RgbImage> image = renderWithInclude(
+        rayTracerPath(), directory.path().string(), fileName, changed.declaration,
+        sceneText(request, window, changed.view), window.width, window.height, log);
     ASSERT_TRUE(image.has_value()) << changed.name << ": the ray tracer failed:\n" << log;
     EXPECT_FALSE(cutFaults(*image, window, wall).empty()) << changed.name << " went unnoticed";
   }

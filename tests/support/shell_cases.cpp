@@ -102,8 +102,7 @@ ReferenceWall referenceWall(const ShellCase& row, const ShellGeometry& shell) {
 namespace {
 
 // The least of sign * thickness between the heights, refined from `best`.
-long double golden(const ReferenceWall& wall, long double sign, long double from,
-                   long double to) {
+long double golden(const ReferenceWall& wall, long double sign, long double from, long double to) {
   const long double ratio = (std::sqrt(5.0L) - 1) / 2;
   long double x1 = to - ratio * (to - from), x2 = from + ratio * (to - from);
   long double f1 = sign * wall.thicknessAt(x1), f2 = sign * wall.thicknessAt(x2);
@@ -136,10 +135,10 @@ void referenceThicknessRange(const ReferenceWall& wall, long double lower, long 
     const long double to = heights[k == samples ? k : k + 1];
     least = std::fmin(least, values[k]);
     greatest = std::fmax(greatest, values[k]);
-    const bool lowest = (k == 0 || values[k] <= values[k - 1]) &&
-                        (k == samples || values[k] <= values[k + 1]);
-    const bool highest = (k == 0 || values[k] >= values[k - 1]) &&
-                         (k == samples || values[k] >= values[k + 1]);
+    const bool lowest =
+        (k == 0 || values[k] <= values[k - 1]) && (k == samples || values[k] <= values[k + 1]);
+    const bool highest =
+        (k == 0 || values[k] >= values[k - 1]) && (k == samples || values[k] >= values[k + 1]);
     if (lowest) least = std::fmin(least, golden(wall, 1, from, to));
     if (highest) greatest = std::fmax(greatest, -golden(wall, -1, from, to));
   }
