@@ -8,8 +8,10 @@
 #include <cstddef>
 #include <cstdio>
 #include <initializer_list>
+#include <vector>
 
 #include "arith/extended.h"
+#include "report/lattice_statistics.h"
 
 namespace {
 
@@ -37,7 +39,8 @@ int statDigitCount(double value) {
   return std::snprintf(nullptr, 0, "%.0lf", std::floor(value));
 }
 
-int computeStatWidth(const ConeShape& shape, const ConeWish& wish, const ConeGeometry& geometry) {
+int computeStatWidth(const ConeShape& shape, const ConeWish& wish, const ConeGeometry& geometry,
+                     const Lattice& lattice) {
   double largest = 0;
   for (double value :
        {std::fabs(shape.radius1), std::fabs(geometry.tangentAngle1),
@@ -46,6 +49,11 @@ int computeStatWidth(const ConeShape& shape, const ConeWish& wish, const ConeGeo
         std::fabs(geometry.asymptoteAngle), std::fabs(wish.wantedLength), std::fabs(shape.aValue),
         std::fabs(shape.bValue), std::fabs(geometry.fociDistance)}) {
     if (value > largest) largest = value;
+  }
+  if (isLattice(lattice)) {
+    for (const StatRow& row : latticeStatRows(shape, geometry, lattice)) {
+      if (std::fabs(row.value) > largest) largest = std::fabs(row.value);
+    }
   }
   // The smallest d from 0 to 15 with largest < 10^d; none matches from 10^15
   // on, and the width stays 0 so that no line gets added spaces.
@@ -63,14 +71,6 @@ void writeStatLine(std::FILE* out, const char* label, double value, int statWidt
 }
 
 namespace {
-
-// One line of the report: its file label, its console label (none for the
-// Unit length factor, which only the file shows) and its value.
-struct StatRow {
-  const char* fileLabel;
-  const char* consoleLabel;
-  double value;
-};
 
 constexpr std::size_t statRowCount = 13;
 
@@ -98,22 +98,46 @@ std::array<StatRow, statRowCount> statRows(const ConeShape& shape, const ConeWis
   }};
 }
 
+// One row under `label`: a count as its whole number, in the column of the
+// integer digits, any other value as writeStatLine writes it.
+void writeRow(std::FILE* out, const char* label, const StatRow& row, int statWidth) {
+  if (!row.whole) {
+    writeStatLine(out, label, row.value, statWidth);
+    return;
+  }
+  std::fputs(label, out);
+  for (int count = statDigitCount(row.value); count < statWidth; ++count) std::fputc(' ', out);
+  std::fprintf(out, "%.0lf\n", row.value);
+}
+
+// The rows of the report: the shape's, then a lattice's.
+std::vector<StatRow> reportRows(const ConeShape& shape, const ConeWish& wish,
+                                const ConeGeometry& geometry, const Lattice& lattice) {
+  const std::array<StatRow, statRowCount> shapeRows = statRows(shape, wish, geometry);
+  std::vector<StatRow> rows(shapeRows.begin(), shapeRows.end());
+  if (isLattice(lattice)) {
+    const std::vector<StatRow> latticeRows = latticeStatRows(shape, geometry, lattice);
+    rows.insert(rows.end(), latticeRows.begin(), latticeRows.end());
+  }
+  return rows;
+}
+
 }  // namespace
 
 void writeStatsComments(std::FILE* out, const ConeShape& shape, const ConeWish& wish,
-                        const ConeGeometry& geometry, int statWidth) {
+                        const ConeGeometry& geometry, int statWidth, const Lattice& lattice) {
   std::fputs("      // Declaration created by Vesk 1.0\n", out);
-  for (const StatRow& row : statRows(shape, wish, geometry)) {
-    writeStatLine(out, row.fileLabel, row.value, statWidth);
+  for (const StatRow& row : reportRows(shape, wish, geometry, lattice)) {
+    writeRow(out, row.fileLabel, row, statWidth);
   }
   std::fputs("      // *** Don't forget to add a texture\n", out);
 }
 
 void printConsoleStats(std::FILE* console, const ConeShape& shape, const ConeWish& wish,
-                       const ConeGeometry& geometry, int statWidth) {
+                       const ConeGeometry& geometry, int statWidth, const Lattice& lattice) {
   std::fputs("Stats:\n", console);
-  for (const StatRow& row : statRows(shape, wish, geometry)) {
-    if (row.consoleLabel != nullptr) writeStatLine(console, row.consoleLabel, row.value, statWidth);
+  for (const StatRow& row : reportRows(shape, wish, geometry, lattice)) {
+    if (row.consoleLabel != nullptr) writeRow(console, row.consoleLabel, row, statWidth);
   }
   std::fputs("\n", console);
 }

@@ -8,23 +8,37 @@
 #include "geometry/cone_geometry.h"
 #include "geometry/cone_shape.h"
 #include "geometry/cone_wish.h"
+#include "geometry/lattice.h"
+
+// One line of the report: its file label, its console label (none for a line
+// that only the file shows) and its value, written with 15 decimals or, for
+// a count, as the whole number alone.
+struct StatRow {
+  const char* fileLabel;
+  const char* consoleLabel;
+  double value;
+  bool whole = false;
+};
 
 // The number of integer digits of a value, at least 1.
 int statDigitCount(double value);
 
 // The integer digit count of the largest reported value (0 to 15), to which
-// every statistic line is aligned.
-int computeStatWidth(const ConeShape& shape, const ConeWish& wish, const ConeGeometry& geometry);
+// every statistic line is aligned; a lattice's figures are reported values too.
+int computeStatWidth(const ConeShape& shape, const ConeWish& wish, const ConeGeometry& geometry,
+                     const Lattice& lattice = {});
 
 // Writes one statistic line of either block to `out`, the file or the
 // console: the label, the spaces that align the value, the value.
 void writeStatLine(std::FILE* out, const char* label, double value, int statWidth);
 
 // Writes the comment block of the declaration, from the credit line to the
-// texture reminder.
+// texture reminder; a lattice's figures follow the shape's.
 void writeStatsComments(std::FILE* out, const ConeShape& shape, const ConeWish& wish,
-                        const ConeGeometry& geometry, int statWidth);
+                        const ConeGeometry& geometry, int statWidth,
+                        const Lattice& lattice = {});
 
-// Prints the "Stats:" block to the console, ending with an empty line.
+// Prints the "Stats:" block to the console, ending with an empty line; a
+// lattice's figures follow the shape's.
 void printConsoleStats(std::FILE* console, const ConeShape& shape, const ConeWish& wish,
-                       const ConeGeometry& geometry, int statWidth);
+                       const ConeGeometry& geometry, int statWidth, const Lattice& lattice = {});
