@@ -8,6 +8,8 @@
 
 #include "arith/extended.h"
 
+#include "geometry/rulings.h"
+#include "output/lattice_body.h"
 #include "output/quadric_body.h"
 #include "report/statistics.h"
 
@@ -85,16 +87,34 @@ void writeTranslation(std::FILE* out, const char* format, const ConeGeometry& ge
   std::fprintf(out, format, roundToDouble(Extended(lowerHeight) * -1.0));
 }
 
-// The bounding sphere, centred on the axis halfway up the translated object.
+// The bounding sphere of `radius`, centred on the axis halfway up the
+// translated object.
 void writeBounds(std::FILE* out, bool betaSyntax, const char* sphereFormat,
-                 const ConeGeometry& geometry) {
+                 const ConeGeometry& geometry, double radius) {
   writeKeywordLine(out, betaSyntax, "      bounded_by");
   writeKeywordLine(out, betaSyntax, "         sphere");
   std::fprintf(out, sphereFormat,
-               roundToDouble(Extended(geometry.coneLength) / 2.0),
-               geometry.boundRadius);
+               roundToDouble(Extended(geometry.coneLength) / 2.0), radius);
   writeClosingLine(out, betaSyntax, "         }\n", "         end_sphere\n");
   writeClosingLine(out, betaSyntax, "      }\n", "      end_bound\n");
+}
+
+// The lattice in place of the solid, in the 3.x scene language: the same
+// object, comments, translation and bounding sphere (grown by the rods'
+// radius) around the union of the rods.
+void writeLatticeDeclaration(std::FILE* out, const DeclarationStyle& style,
+                             const ConeShape& shape, const ConeWish& wish,
+                             const ConeGeometry& geometry, int statWidth) {
+  std::fprintf(out, "#declare %s =\n", style.objectName.c_str());
+  writeKeywordLine(out, false, "   object");
+  if (!style.noStats) writeStatsComments(out, shape, wish, geometry, statWidth, style.lattice);
+  writeLatticeBody(out, shape, geometry, style.lattice, !style.noBounds);
+  writeTranslation(out, version3Placement.translation, geometry);
+  if (!style.noBounds) {
+    writeBounds(out, false, version3Placement.sphere, geometry,
+                boundRadiusOf(geometry, style.lattice));
+  }
+  std::fputs("   }\n", out);
 }
 
 }  // namespace
@@ -107,6 +127,10 @@ void writeKeywordLine(std::FILE* out, bool betaSyntax, const char* text) {
 
 void writeDeclaration(std::FILE* out, const DeclarationStyle& style, const ConeShape& shape,
                       const ConeWish& wish, const ConeGeometry& geometry, int statWidth) {
+  if (isLattice(style.lattice)) {
+    writeLatticeDeclaration(out, style, shape, wish, geometry, statWidth);
+    return;
+  }
   const bool beta = style.betaSyntax;
   const bool clipped = style.useClippedBy;
   const char* nestingIndent = clipped ? "" : "   ";
@@ -135,6 +159,6 @@ void writeDeclaration(std::FILE* out, const DeclarationStyle& style, const ConeS
   }
 
   writeTranslation(out, placement.translation, geometry);
-  if (!style.noBounds) writeBounds(out, beta, placement.sphere, geometry);
+  if (!style.noBounds) writeBounds(out, beta, placement.sphere, geometry, geometry.boundRadius);
   writeClosingLine(out, beta, "   }\n", "   end_object\n");
 }
