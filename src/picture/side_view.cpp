@@ -7,6 +7,8 @@
 #include <cmath>
 #include <vector>
 
+#include "geometry/rulings.h"
+#include "picture/lattice_view.h"
 #include "picture/picture_text.h"
 #include "picture/profile_points.h"
 #include "picture/view_frame.h"
@@ -184,8 +186,11 @@ std::string endLabel(int end, double radius, double tangentAngle) {
 
 }  // namespace
 
-std::string drawSideView(const ConeShape& piece, const ConeGeometry& geometry,
-                         const std::string& objectName, bool withBounds) {
+std::string drawSideView(const ConeShape& piece, const ConeGeometry& evaluated,
+                         const std::string& objectName, bool withBounds, const Lattice& lattice) {
+  // A lattice's bounding sphere is grown by the rods' radius, as its file's is.
+  ConeGeometry geometry = evaluated;
+  geometry.boundRadius = boundRadiusOf(evaluated, lattice);
   const Ends ends = endsOf(piece, geometry);
   PieceExtent extent;
   extent.largestRadius = std::max(std::fabs(piece.radius1), std::fabs(piece.radius2));
@@ -282,6 +287,7 @@ std::string drawSideView(const ConeShape& piece, const ConeGeometry& geometry,
   appendBranch(svg, frame, profile, 1);
   appendBranch(svg, frame, profile, -1);
   svg += "</g>\n";
+  if (isLattice(lattice)) appendLatticeView(svg, frame, piece, geometry, lattice);
 
   // The end planes, across the frame, each named in the right margin.
   svg += "<g id=\"ends\">\n";

@@ -11,15 +11,19 @@
 
 #include "geometry/cone_geometry.h"
 #include "geometry/cone_shape.h"
+#include "geometry/lattice.h"
 
 // Returns the whole SVG document for the piece of `shape` (after a search,
 // with the B it found) whose evaluation is `geometry`. `objectName` goes into
 // the caption; the bounding sphere is drawn only `withBounds`, as the
-// declaration has it. REQUIRES: `geometry` is the evaluation of `shape`.
+// declaration has it. For a lattice the rods are drawn over the outline, seen
+// from the front, and the sphere is the lattice's. REQUIRES: `geometry` is
+// the evaluation of `shape`.
 //
 // The outline is the group with id "outline": its paths hold scene
 // coordinates, and the group's transform alone maps them to the page (y up,
 // compressed in one direction when the piece is more than 20 times longer
 // than wide or wider than long, which the picture then states).
 std::string drawSideView(const ConeShape& shape, const ConeGeometry& geometry,
-                         const std::string& objectName, bool withBounds);
+                         const std::string& objectName, bool withBounds,
+                         const Lattice& lattice = {});
