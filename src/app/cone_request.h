@@ -15,7 +15,7 @@
 struct ConeRequest {
   ConeShape shape;         // the radii, A, B and C
   ConeWish wish;           // /L or /T
-  DeclarationStyle style;  // /N, /PB, /C, /NS, /NB
+  DeclarationStyle style;  // /N, /PB, /P3, /C, /NS, /NB, /W, /D
 
   OutputFile outputFile;   // the file named by /O, proven openable when /O is read
   OutputFile pictureFile;  // the side view named by /V, proven openable when /V is read
@@ -27,4 +27,6 @@ struct ConeRequest {
   bool outputGiven = false;
   bool pictureGiven = false;
   bool nameGiven = false;
+  bool rodCountGiven = false;
+  bool rodDiameterGiven = false;
 };

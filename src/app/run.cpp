@@ -135,15 +135,17 @@ int runVesk(const std::vector<std::string>& arguments, std::FILE* console, std::
       reportError("%s the two radii give ends at the same height\n", errorPrefix);
     }
 
-    const int statWidth = computeStatWidth(request.shape, request.wish, geometry);
+    const int statWidth =
+        computeStatWidth(request.shape, request.wish, geometry, request.style.lattice);
     // The side view shows the final evaluation, the one the declaration holds.
     const std::string picture =
         request.pictureGiven ? drawSideView(request.shape, geometry, request.style.objectName,
-                                            !request.style.noBounds)
+                                            !request.style.noBounds, request.style.lattice)
                              : std::string();
     commitFiles(request, declarationText(request, geometry, statWidth), picture);
 
-    printConsoleStats(console, request.shape, request.wish, geometry, statWidth);
+    printConsoleStats(console, request.shape, request.wish, geometry, statWidth,
+                      request.style.lattice);
     printFarewell(console);
     return exitSuccess;
   } catch (const RunError& error) {

@@ -9,6 +9,7 @@
 
 #include "app/run_error.h"
 #include "app/same_file.h"
+#include "geometry/rulings.h"
 #include "output/scene_identifier.h"
 
 namespace {
@@ -38,6 +39,12 @@ constexpr ValueTextMessages aMessages = {
 constexpr ValueTextMessages bMessages = {
     "%s invalid value: %s\n", "%s extraneous decimal point in [B] value: %s\n",
     "%s misplaced negative sign in [B] value: %s\n"};
+constexpr ValueTextMessages rodCountMessages = {
+    "%s invalid value: %s\n", "%s extraneous decimal point in lattice rod count value: %s\n",
+    "%s misplaced negative sign in lattice rod count value: %s\n"};
+constexpr ValueTextMessages rodDiameterMessages = {
+    "%s invalid value: %s\n", "%s extraneous decimal point in lattice rod diameter value: %s\n",
+    "%s misplaced negative sign in lattice rod diameter value: %s\n"};
 // The /T messages name no switch.
 constexpr ValueTextMessages thetaMessages = {"%s invalid value: %s\n",
                                              "%s extraneous decimal point: %s\n",
@@ -118,6 +125,10 @@ constexpr PositiveValue aValue = {aMessages, "%s extraneous [A] value: %s\n",
 constexpr PositiveValue bValue = {bMessages, "%s extraneous [B] value: %s\n",
                                   "%s [B] value must be greater than zero\n",
                                   "%s [B] value out of range: %s\n", smallestAOrB};
+constexpr PositiveValue rodDiameterValue = {
+    rodDiameterMessages, "%s extraneous lattice rod diameter value: %s\n",
+    "%s lattice rod diameter value must be greater than zero\n",
+    "%s lattice rod diameter value out of range: %s\n", 0};
 
 // True when `value`, converted from `text`, is a positive number too small
 // for a double: the text has no minus and a digit other than 0, yet the value
@@ -156,6 +167,27 @@ void processTheta(const std::string& text, ConeRequest& request) {
     reportError("%s theta angle value must be less than 90\n", errorPrefix);
   }
   request.wish.thetaGiven = true;
+}
+
+// True when a text that passed checkValueText has no fraction but zeros.
+bool isWholeText(const std::string& text) {
+  const std::size_t point = text.find('.');
+  return point == std::string::npos || text.find_first_not_of('0', point + 1) == std::string::npos;
+}
+
+// /W: the number of rods in each family of the lattice.
+void processRodCount(const std::string& text, ConeRequest& request) {
+  checkValueText(text, rodCountMessages);
+  if (request.rodCountGiven) {
+    reportError("%s extraneous lattice rod count value: %s\n", errorPrefix, text.c_str());
+  }
+  const double value = convertValue(text);
+  if (!isWholeText(text) || !(value >= 3 && value <= 1000)) {
+    reportError("%s lattice rod count value must be a whole number from 3 to 1000: %s\n",
+                errorPrefix, text.c_str());
+  }
+  request.style.lattice.rodsPerFamily = static_cast<int>(value);
+  request.rodCountGiven = true;
 }
 
 void processOutput(const std::string& name, ConeRequest& request) {
@@ -205,9 +237,26 @@ const char* missingValueMessage(ValueSwitch which) {
     case ValueSwitch::b: return "%s [B] value flag missing value\n";
     case ValueSwitch::output: return "%s output filename flag missing value\n";
     case ValueSwitch::picture: return "%s picture filename flag missing value\n";
+    case ValueSwitch::rodCount: return "%s lattice rod count flag missing value\n";
+    case ValueSwitch::rodDiameter: return "%s lattice rod diameter flag missing value\n";
     case ValueSwitch::name: return "%s object-name flag missing value\n";
   }
   __builtin_unreachable();  // every switch is listed above
+}
+
+// The lattice's checks: /D only with /W, /W only with /P3 (cylinders and tori
+// are the 3.x language's); and its default rod diameter.
+void finishLattice(ConeRequest& request) {
+  if (request.rodDiameterGiven && !request.rodCountGiven) {
+    reportError("%s /D cannot be specified without /W\n", errorPrefix);
+  }
+  if (!request.rodCountGiven) return;
+  if (!request.style.version3Syntax) {
+    reportError("%s the lattice (/W) is written in the 3.x syntax only: add /P3\n", errorPrefix);
+  }
+  if (!request.rodDiameterGiven) {
+    request.style.lattice.rodDiameter = defaultRodDiameter(request.shape);
+  }
 }
 
 // True when `radius` lies from -aValue (inclusive) up to aValue (exclusive).
@@ -234,6 +283,11 @@ void processValueSwitch(ValueSwitch which, bool attached, const std::string& att
       break;
     case ValueSwitch::output: processOutput(text, request); break;
     case ValueSwitch::picture: processPicture(text, request); break;
+    case ValueSwitch::rodCount: processRodCount(text, request); break;
+    case ValueSwitch::rodDiameter:
+      processPositive(rodDiameterValue, text, request.style.lattice.rodDiameter,
+                      request.rodDiameterGiven);
+      break;
     case ValueSwitch::name: processName(text, request); break;
   }
 }
@@ -261,6 +315,7 @@ void finishRequest(ConeRequest& request) {
   if (request.style.version3Syntax && request.style.betaSyntax) {
     reportError("%s /P3 and /PB cannot be combined\n", errorPrefix);
   }
+  finishLattice(request);
   // The picture moved over the declaration would leave no declaration.
   if (request.pictureGiven &&
       sameRegularFile(request.outputFile.name(), request.pictureFile.name())) {

@@ -9,7 +9,7 @@
 #include "app/cone_request.h"
 
 // The value switches, by their letter.
-enum class ValueSwitch { radius, length, theta, a, b, output, picture, name };
+enum class ValueSwitch { radius, length, theta, a, b, output, picture, rodCount, rodDiameter, name };
 
 // Processes one recognised value switch. With `attached` set, `attachedText`
 // is the value; otherwise the value is the argument at `index`, which is
