@@ -8,7 +8,9 @@
 // Usage: request_table [count [seed]]; 10,000 requests from seed 1 by default.
 // The requests are made of integers only, so they are the same text on every
 // platform: radii beyond A, A, and B, a wanted length or a wanted angle, with
-// the syntax, layout, statistics and bounds switches mixed in.
+// the syntax, layout, statistics and bounds switches mixed in. One in four
+// is written as a lattice of rods (/P3 /W, some with /D), chosen by a
+// generator of its own, so that the other requests stay as they were.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -88,6 +90,19 @@ std::vector<std::string> randomRequest(std::mt19937_64& random, const std::strin
   return arguments;
 }
 
+// Turns one request in four into a lattice in the 3.x syntax: mostly a few
+// dozen rods, now and then up to a thousand, sometimes with a diameter.
+void addLattice(std::mt19937_64& random, std::vector<std::string>& arguments) {
+  if (between(random, 0, 3) != 0) return;
+  std::erase(arguments, std::string("/PB"));
+  const long long kind = between(random, 0, 19);
+  const long long rods = kind < 14 ? between(random, 3, 40)
+                                   : (kind < 19 ? between(random, 41, 300) : between(random, 301, 1000));
+  std::vector<std::string> lattice{"/P3", "/W" + decimal(rods, 0)};
+  if (between(random, 0, 2) == 0) lattice.push_back("/D" + decimal(between(random, 1, 2000000), 6));
+  arguments.insert(arguments.end() - 1, lattice.begin(), lattice.end());
+}
+
 std::string readAll(const std::string& path) {
   std::string bytes;
   if (std::FILE* file = std::fopen(path.c_str(), "rb")) {
@@ -108,8 +123,10 @@ int main(int argc, char** argv) {
   if (mkdtemp(directory) == nullptr) return 1;
   const std::string fileName = std::string(directory) + "/cone.inc";
   std::mt19937_64 random(seed);
+  std::mt19937_64 latticeRandom(seed + 1000003);
   for (long index = 0; index < count; ++index) {
-    const std::vector<std::string> arguments = randomRequest(random, fileName);
+    std::vector<std::string> arguments = randomRequest(random, fileName);
+    addLattice(latticeRandom, arguments);
     char* consoleBytes = nullptr;
     std::size_t consoleSize = 0;
     std::FILE* console = open_memstream(&consoleBytes, &consoleSize);
