@@ -7,10 +7,10 @@
 // command must pass there. The copy's own instance of this test sees
 // VESK_README_NESTED and skips itself, so the test command does not recurse.
 //
-// The scenes of "Using the file in a scene" are rendered in the ray tracer
-// with the files the README's commands write, and each picture must show a
-// lit object: neither blank nor flat. Without the ray tracer, that case is
-// skipped.
+// The scenes of "Using the file in a scene" and "A lattice of straight rods"
+// are rendered in the ray tracer with the files the README's commands write,
+// and each picture must show a lit object: neither blank nor flat. Without
+// the ray tracer, those cases are skipped.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -275,6 +275,38 @@ TEST(ReadmeSceneTest, EachSceneShowsTheLitObject) {
     EXPECT_EQ(rayTracerDoubts(log), std::vector<std::string>{}) << scene << log;
   }
   EXPECT_GT(scenes, 0) << "\"Using the file in a scene\" shows no scene";
+}
+
+// "A lattice of straight rods": its command writes the file its scene
+// includes, and the scene shows the lit lattice without a doubt.
+TEST(ReadmeSceneTest, TheLatticeSceneShowsTheLitLattice) {
+  const std::optional<std::string> rayTracer = findRayTracer();
+  if (!rayTracer) GTEST_SKIP() << "the ray tracer (povray) is not installed";
+  // The first block: the command, then (after a blank line) the scene.
+  const std::vector<std::vector<std::string>> blocks =
+      indentedBlocks(section("## A lattice of straight rods"));
+  ASSERT_FALSE(blocks.empty()) << "the section shows no command";
+  std::vector<std::string> block = blocks[0];
+  ASSERT_EQ(block[0].rfind("vesk ", 0), 0u) << "the section's first block is no command";
+  std::vector<std::string> arguments = words(block[0]);
+  arguments.erase(arguments.begin());
+  block.erase(block.begin());
+  while (!block.empty() && block[0].empty()) block.erase(block.begin());
+  ASSERT_FALSE(block.empty() || block[0].rfind("#version", 0) != 0) << "no scene after the command";
+  std::string scene;
+  for (const std::string& line : block) scene += line + "\n";
+
+  const VeskRun run = runVeskExecutable(arguments, "lattice.inc");
+  ASSERT_EQ(run.status, 0) << run.console;
+  ASSERT_TRUE(run.file.has_value()) << "the command writes no lattice.inc";
+  TemporaryDirectory directory("vesk-readme");
+  ASSERT_FALSE(directory.path().empty());
+  std::string log;
+  const std::optional<RgbImage> image = renderWithInclude(
+      *rayTracer, directory.path().string(), "lattice.inc", *run.file, scene, 160, 120, log);
+  ASSERT_TRUE(image.has_value()) << "the ray tracer failed on\n" << scene << log;
+  EXPECT_TRUE(showsALitObject(*image)) << scene;
+  EXPECT_EQ(rayTracerDoubts(log), std::vector<std::string>{}) << scene << log;
 }
 
 }  // namespace
