@@ -8,10 +8,11 @@
 // The checks:
 //   - the recorded runs in DIR (tests/golden): vesk.exe gives their status,
 //     console and file, with every line ending in CR LF;
-//   - N seeded random requests, valid ones and errors, some onto an existing
-//     file, an unopenable name or a non-ASCII name: the same status from both
-//     builds, and the same console and files once CR LF is read as LF; what
-//     vesk.exe writes ends every line with CR LF; no other file is left;
+//   - N seeded random requests, valid ones and errors, lattices among them,
+//     some onto an existing file, an unopenable name or a non-ASCII name: the
+//     same status from both builds, and the same console and files once CR LF
+//     is read as LF; what vesk.exe writes ends every line with CR LF; no
+//     other file is left;
 //   - failed writes under a file size limit (SIGXFSZ ignored, so a write
 //     fails instead of the process dying): status 2, the write error, an
 //     existing file keeps its bytes, nothing else is left;
@@ -285,6 +286,13 @@ Request makeRequest(Choices& choices) {
     if (choices.percent(25)) parts.push_back({switchText(choices, flag)});
   }
   if (broken && fault == 6) parts.push_back({switchText(choices, choices.pick(flags))});
+  // A lattice of rods, in the 3.x syntax it needs; now and then without it,
+  // which is refused.
+  if (choices.percent(15)) {
+    part("W", choices.decimal(3, 60, 0));
+    if (choices.percent(40)) part("D", choices.decimal(0, 2, 4) + "1");
+    if (!choices.percent(10)) parts.push_back({switchText(choices, "P3")});
+  }
   if (choices.percent(20)) {
     static const std::vector<std::string> names = {"kegel", "my%scone %d", "Cone_2", "hyper cone",
                                                    "dur\xc3\xbcm", "x"};
