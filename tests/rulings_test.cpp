@@ -82,13 +82,28 @@ Real offSurface(const Expected& expected, Real x, Real y, Real z) {
   return std::fabs(std::hypot(x, z) - expected.a * std::sqrt(1 + (y / expected.b) * (y / expected.b)));
 }
 
+// A case evaluated as the tool evaluates it, its rods, and what they must be.
+struct Evaluated {
+  ConeShape shape;
+  ConeGeometry geometry;
+  Expected expected;
+  Real tolerance;
+  std::vector<LatticeRod> rods;
+};
+
+Evaluated evaluated(const RulingCase& row) {
+  Evaluated result;
+  result.shape = row.shape;
+  result.geometry = geometryOf(result.shape, row.wantedTheta);
+  result.expected = expectedOf(result.shape);
+  result.tolerance = 1e-12L * result.expected.size;
+  result.rods = latticeRods(result.shape, result.geometry, row.rods);
+  return result;
+}
+
 TEST(Rulings, RodsRunOnTheSurfaceFromEndCircleToEndCircle) {
   for (const RulingCase& row : rulingCases) {
-    ConeShape shape = row.shape;
-    const ConeGeometry geometry = geometryOf(shape, row.wantedTheta);
-    const Expected expected = expectedOf(shape);
-    const Real tolerance = 1e-12L * expected.size;
-    const std::vector<LatticeRod> rods = latticeRods(shape, geometry, row.rods);
+    const auto [shape, geometry, expected, tolerance, rods] = evaluated(row);
     ASSERT_EQ(rods.size(), 2u * row.rods) << row.name;
     for (std::size_t i = 0; i < rods.size(); ++i) {
       const LatticeRod& rod = rods[i];
@@ -113,11 +128,7 @@ TEST(Rulings, RodsRunOnTheSurfaceFromEndCircleToEndCircle) {
 
 TEST(Rulings, RodsAreTheRulingsThroughEvenlySpacedWaistPoints) {
   for (const RulingCase& row : rulingCases) {
-    ConeShape shape = row.shape;
-    const ConeGeometry geometry = geometryOf(shape, row.wantedTheta);
-    const Expected expected = expectedOf(shape);
-    const Real tolerance = 1e-12L * expected.size;
-    const std::vector<LatticeRod> rods = latticeRods(shape, geometry, row.rods);
+    const auto [shape, geometry, expected, tolerance, rods] = evaluated(row);
     for (int family = 0; family < 2; ++family) {
       const Real s = family == 0 ? 1 : -1;
       for (int k = 0; k < row.rods; ++k) {
@@ -151,9 +162,7 @@ Real turnBetween(Real from, Real to) {
 
 TEST(Rulings, FamiliesTurnOppositeWaysByTheReportedTwist) {
   for (const RulingCase& row : rulingCases) {
-    ConeShape shape = row.shape;
-    const ConeGeometry geometry = geometryOf(shape, row.wantedTheta);
-    const Expected expected = expectedOf(shape);
+    const auto [shape, geometry, expected, tolerance, rods] = evaluated(row);
     const LatticeMeasures measures = latticeMeasures(shape, geometry, {row.rods, 0.1});
     const Real twist = std::fabs(std::atan(expected.t2) - std::atan(expected.t1));
     EXPECT_NEAR(measures.twistDegrees, twist * 180 / std::numbers::pi_v<Real>, 1e-12L * 180)
@@ -162,7 +171,6 @@ TEST(Rulings, FamiliesTurnOppositeWaysByTheReportedTwist) {
                 1e-15 * measures.twistSpacings)
         << row.name;
 
-    const std::vector<LatticeRod> rods = latticeRods(shape, geometry, row.rods);
     const bool firstLower = geometry.endHeight1 < geometry.endHeight2;
     for (std::size_t i = 0; i < rods.size(); ++i) {
       const SpacePoint& lower = firstLower ? rods[i].atEnd1 : rods[i].atEnd2;
