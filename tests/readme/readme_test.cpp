@@ -234,6 +234,30 @@ TEST(ReadmeCommandsTest, RunAndTestCommandsWorkOnACleanCopy) {
   return ::testing::AssertionSuccess();
 }
 
+// Runs vesk with `arguments`, which write `fileName`, and renders `scene`,
+// which includes it, at 160 x 120. Nothing when either failed; `log` then
+// says why.
+std::optional<RgbImage> renderReadmeScene(const std::string& rayTracer,
+                                          const std::vector<std::string>& arguments,
+                                          const std::string& fileName, const std::string& scene,
+                                          std::string& log) {
+  const VeskRun run = runVeskExecutable(arguments, fileName);
+  if (run.status != 0 || !run.file) {
+    log = "vesk failed (status " + std::to_string(run.status) + ") or wrote no " + fileName +
+          ":\n" + run.console;
+    return std::nullopt;
+  }
+  TemporaryDirectory directory("vesk-readme");
+  if (directory.path().empty()) {
+    log = "cannot make a temporary directory";
+    return std::nullopt;
+  }
+  std::optional<RgbImage> image = renderWithInclude(rayTracer, directory.path().string(), fileName,
+                                                    *run.file, scene, 160, 120, log);
+  if (!image) log = "the ray tracer failed:\n" + log;
+  return image;
+}
+
 TEST(ReadmeSceneTest, EachSceneShowsTheLitObject) {
   const std::optional<std::string> rayTracer = findRayTracer();
   if (!rayTracer) GTEST_SKIP() << "the ray tracer (povray) is not installed";
@@ -258,15 +282,10 @@ TEST(ReadmeSceneTest, EachSceneShowsTheLitObject) {
     std::string scene;
     for (const std::string& line : block) scene += line + "\n";
 
-    const VeskRun run = runVeskExecutable(arguments, "cone.inc");
-    ASSERT_EQ(run.status, 0) << run.console;
-    ASSERT_TRUE(run.file.has_value());
-    TemporaryDirectory directory("vesk-readme");
-    ASSERT_FALSE(directory.path().empty());
     std::string log;
-    const std::optional<RgbImage> image = renderWithInclude(
-        *rayTracer, directory.path().string(), "cone.inc", *run.file, scene, 160, 120, log);
-    ASSERT_TRUE(image.has_value()) << "the ray tracer failed on\n" << scene << log;
+    const std::optional<RgbImage> image =
+        renderReadmeScene(*rayTracer, arguments, "cone.inc", scene, log);
+    ASSERT_TRUE(image.has_value()) << scene << log;
     EXPECT_TRUE(showsALitObject(*image)) << scene;
     if (!firstPicture) firstPicture = image;
     EXPECT_TRUE(image->pixels == firstPicture->pixels) << "a different picture from\n" << scene;
@@ -296,15 +315,10 @@ TEST(ReadmeSceneTest, TheLatticeSceneShowsTheLitLattice) {
   std::string scene;
   for (const std::string& line : block) scene += line + "\n";
 
-  const VeskRun run = runVeskExecutable(arguments, "lattice.inc");
-  ASSERT_EQ(run.status, 0) << run.console;
-  ASSERT_TRUE(run.file.has_value()) << "the command writes no lattice.inc";
-  TemporaryDirectory directory("vesk-readme");
-  ASSERT_FALSE(directory.path().empty());
   std::string log;
-  const std::optional<RgbImage> image = renderWithInclude(
-      *rayTracer, directory.path().string(), "lattice.inc", *run.file, scene, 160, 120, log);
-  ASSERT_TRUE(image.has_value()) << "the ray tracer failed on\n" << scene << log;
+  const std::optional<RgbImage> image =
+      renderReadmeScene(*rayTracer, arguments, "lattice.inc", scene, log);
+  ASSERT_TRUE(image.has_value()) << scene << log;
   EXPECT_TRUE(showsALitObject(*image)) << scene;
   EXPECT_EQ(rayTracerDoubts(log), std::vector<std::string>{}) << scene << log;
 }
