@@ -15,6 +15,14 @@ using Arguments = std::vector<std::string>;
 // The banner and the usage text, as a user sees them before a message.
 const std::string bannerAndUsage = std::string("VESK: HyperCone of One Sheet\n") + usageText;
 
+// The answer to --version: the version, then copyright and licence, as GNU
+// tools give them.
+const std::string versionAnswer =
+    "vesk 1.0\n"
+    "Copyright (c) 2026 The vesk authors\n"
+    "License MIT <https://spdx.org/licenses/MIT.html>: free to use, change and pass on, with no "
+    "warranty.\n";
+
 TEST(Run, EmptyCommandLineShowsTheUsageAndEndsWithOne) {
   const VeskRun run = runVeskExecutable({});
   EXPECT_EQ(run.console, bannerAndUsage);
@@ -34,8 +42,8 @@ TEST(Run, HelpAndVersionAloneEndWithZero) {
       {{"-h"}, bannerAndUsage, 0},
       {{"-?"}, bannerAndUsage, 0},
       {{"/?"}, bannerAndUsage, 0},
-      {{"--version"}, "vesk 1.0\n", 0},
-      {{"-V"}, "vesk 1.0\n", 0},
+      {{"--version"}, versionAnswer, 0},
+      {{"-V"}, versionAnswer, 0},
       {{"-H"}, bannerAndUsage + "ERROR: invalid parameter: -H\n", 2},
       {{"--HELP"}, bannerAndUsage + "ERROR: invalid parameter: --HELP\n", 2},
       {{"/?", "/R2"}, bannerAndUsage + "ERROR: invalid parameter: /?\n", 2},

@@ -102,7 +102,8 @@ std::string declarationText(const ConeRequest& request, const ConeGeometry& geom
 }  // namespace
 
 int runVesk(const std::vector<std::string>& arguments, std::FILE* console, std::FILE* errors) {
-  // The version line stands alone, so that a script can read it as it is.
+  // The version answer stands alone (no banner), so that a script can read
+  // its first line as it is.
   const InfoRequest info = infoRequestOf(arguments);
   if (info == InfoRequest::version) {
     printVersion(console);

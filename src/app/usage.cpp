@@ -38,6 +38,13 @@ void printUsage(std::FILE* console) {
   for (const char* piece : usagePieces) std::fputs(piece, console);
 }
 
-void printVersion(std::FILE* console) { std::fputs("vesk 1.0\n", console); }
+void printVersion(std::FILE* console) {
+  std::fputs(
+      "vesk 1.0\n"
+      "Copyright (c) 2026 The vesk authors\n"
+      "License MIT <https://spdx.org/licenses/MIT.html>: free to use, change and pass on, "
+      "with no warranty.\n",
+      console);
+}
 
 void printFarewell(std::FILE* console) { std::fputs("Thank you for using Vesk!\n", console); }
