@@ -9,7 +9,7 @@ cd "$(dirname "$0")/.."
 
 sudo=""
 [[ $(id -u) -eq 0 ]] || sudo=sudo
-needed=(g++-aarch64-linux-gnu qemu-user libmpfr-dev:arm64 libgmp-dev:arm64 libgtest-dev:arm64)
+needed=(g++-aarch64-linux-gnu qemu-user libmpfr-dev:arm64 libgmp-dev:arm64 libgtest-dev:arm64 libc6-dev:arm64)
 if ! dpkg -s "${needed[@]}" >/dev/null 2>&1; then
   # arm64 packages come from the same archive; adding the architecture only
   # adds its package lists.

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The vesk authors
+# SPDX-License-Identifier: MIT
+#
 # The third-party notices of the tool, derived from each link of it.
 #
 # Every link of vesk writes the linker's map (third-party/vesk.map), and right

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The vesk authors
+# SPDX-License-Identifier: MIT
+#
 # Downloads Debian source packages (the .dsc and the tarballs it names)
 # through apt alone, leaving the machine's apt configuration as it is: a
 # private apt state carries deb-src twins of the machine's Debian entries

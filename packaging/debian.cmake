@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The vesk authors
+# SPDX-License-Identifier: MIT
+#
 # The Debian package: the tool linked against Debian's own shared libraries
 # (libmpfr6, libgmp10, the C and C++ runtimes), its Depends worked out by
 # dpkg-shlibdeps, and the documents where Debian's policy puts them: the

@@ -1,10 +1,16 @@
+# SPDX-FileCopyrightText: 2026 The vesk authors
+# SPDX-License-Identifier: MIT
+#
 # Writes the third-party notices of one linked vesk executable, from the
 # linker's own map of that link (cmake -P, run after each link of the tool).
 #
 #   -DMAP=file        the link map (-Wl,-Map)
 #   -DEXECUTABLE=file the linked executable
 #   -DOUT=dir         where the notices go: THIRD-PARTY-NOTICES, licenses/,
-#                     and linked-libraries.txt, the record of what was linked
+#                     and linked-libraries.txt, the record of what was linked:
+#                     one line a file, component|file|static or shared|Debian
+#                     package|source|version|upstream source|its version|
+#                     copyright file|ON when its source must ship with it
 #   -DTARGET=text     what the executable is built for (linux-x86_64, ...)
 #   -DSTYLE=bundle    licence texts and copyright files copied into licenses/
 #   -DSTYLE=debian    they are named where Debian installs them instead
@@ -219,7 +225,16 @@ foreach(file IN LISTS files)
   else()
     set(kind static)
   endif()
-  list(APPEND records "${component}|${file}|${kind}|${package}|${source}|${version}|${up_source}|${up_version}|${copyright}")
+  # Whether shipping the tool means shipping this library's source.
+  get_filename_component(base "${file}" NAME)
+  set(exception "${vesk_${component}_LINK_EXCEPTION}")
+  set(needs_source OFF)
+  if(kind STREQUAL "static" AND vesk_${component}_STATIC_SOURCE AND
+     NOT (exception AND base MATCHES "${exception}"))
+    set(needs_source ON)
+  endif()
+  list(APPEND records
+       "${component}|${file}|${kind}|${package}|${source}|${version}|${up_source}|${up_version}|${copyright}|${needs_source}")
 endforeach()
 
 file(MAKE_DIRECTORY "${OUT}")

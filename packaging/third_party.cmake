@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The vesk authors
+# SPDX-License-Identifier: MIT
+#
 # What the notices say of each library that a link of vesk may pull in.
 #
 # Which libraries a link pulls in is never listed here: the linker's map says
@@ -10,7 +13,9 @@
 # TEXTS are licence texts from /usr/share/common-licenses, shipped beside the
 # notices; the component's own Debian copyright file always goes in too.
 # STATIC_SOURCE marks an LGPL library: a release that links it statically
-# carries its exact Debian source packages (third_party_sources.cmake).
+# carries its exact Debian source packages (third_party_sources.cmake),
+# except for the files that LINK_EXCEPTION matches, which the library's
+# holders let any program link without conditions.
 # UPSTREAM names the source package whose code a cross-built package holds
 # (its Built-Using field gives the exact version).
 
@@ -26,6 +31,7 @@ set(vesk_glibc_LICENCE
     "LGPL-2.1-or-later; the start files and libc_nonshared.a add the permission to link them into any program; a few files are under permissive licences, named in the copyright file")
 set(vesk_glibc_TEXTS LGPL-2.1)
 set(vesk_glibc_STATIC_SOURCE ON)
+set(vesk_glibc_LINK_EXCEPTION "^([SMgr]?crt1|crti|crtn)\\.o$|^libc_nonshared\\.a$")
 
 set(vesk_gcc_runtime_NAME "GCC runtime libraries (libstdc++, libgcc)")
 set(vesk_gcc_runtime_SOURCES gcc-12 gcc-12-cross gcc-mingw-w64)

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The vesk authors
+# SPDX-License-Identifier: MIT
+#
 # After CPack has made a package, writes vesk-VERSION-third-party-sources.tar
 # beside it when the packaged tool links an LGPL library statically: the
 # exact Debian source packages (.dsc and its tarballs) of each such library,
@@ -8,7 +11,6 @@
 # CPack runs it with CPACK_VESK_NOTICES_DIR (the link record's folder),
 # CPACK_VESK_SOURCE_DIR (the tool's source tree), CPACK_VESK_APT_DIR (the
 # private apt state and the downloaded files) and CPACK_PACKAGE_DIRECTORY.
-include(${CPACK_VESK_SOURCE_DIR}/packaging/third_party.cmake)
 
 set(name vesk-${CPACK_PACKAGE_VERSION}-third-party-sources)
 set(archive ${CPACK_PACKAGE_DIRECTORY}/${name}.tar)
@@ -19,9 +21,8 @@ file(STRINGS ${CPACK_VESK_NOTICES_DIR}/linked-libraries.txt records)
 set(wanted)
 foreach(record IN LISTS records)
   string(REPLACE "|" ";" fields "${record}")
-  list(GET fields 0 component)
-  list(GET fields 2 kind)
-  if(NOT kind STREQUAL "static" OR NOT vesk_${component}_STATIC_SOURCE)
+  list(GET fields 9 needs_source)
+  if(NOT needs_source)
     continue()
   endif()
   list(GET fields 4 source)
