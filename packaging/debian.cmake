@@ -41,3 +41,9 @@ if(EXISTS ${debian}/lintian-overrides)
   install(FILES ${debian}/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides
           RENAME vesk)
 endif()
+# As Debian's own tools strip a packaged program, the compiler's .comment
+# section goes too (lintian --pedantic: binary-has-unneeded-section).
+install(CODE "
+  execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment
+                          \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/vesk\"
+                  COMMAND_ERROR_IS_FATAL ANY)")
