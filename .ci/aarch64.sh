@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The vesk authors
+# SPDX-License-Identifier: MIT
+#
 # 64-bit ARM Linux: cross-builds vesk with Debian's aarch64 cross compiler
 # against the arm64 MPFR, GMP and GoogleTest that multiarch installs, and runs
 # under qemu-user the golden cases, the end-to-end runs, the arithmetic's

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The vesk authors
+# SPDX-License-Identifier: MIT
+#
 # Cross-builds GMP and MPFR as static libraries for 64-bit Windows with the
 # MinGW-w64 compiler, from Debian's own source packages. The result lands in
 # build/mingw-deps/prefix (include/, lib/), where the mingw toolchain file looks

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The vesk authors
+# SPDX-License-Identifier: MIT
+#
 # The packaging stage of CI: CPack builds the static tarball from
 # build/default, the Windows zip from build/mingw and the arm64 tarball from
 # build/aarch64 (all built by the stages before), and the amd64 and arm64

@@ -1,3 +1,6 @@
+/* SPDX-FileCopyrightText: 2026 The vesk authors
+ * SPDX-License-Identifier: MIT */
+
 /* The smallest program that starts, prints the tool's version answer and
  * ends: the baseline for the tool's start-up alone (vesk --version), with no
  * arithmetic, no search and no file. */

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The vesk authors
+# SPDX-License-Identifier: MIT
+#
 # The arithmetic every formula is evaluated in, and the library behind it.
 #
 # Where long double is the x87 80-bit format the hardware computes the

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The vesk authors
+# SPDX-License-Identifier: MIT
+#
 # The packages CPack builds from this project, each from a build of its own:
 #   Linux (default, aarch64):  a tarball of the statically linked tool, its
 #       man page, README, LICENSE, THIRD-PARTY-NOTICES and licence texts;

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The vesk authors
+# SPDX-License-Identifier: MIT
+#
 # How the shipped tool is linked.
 #
 # A run of vesk lasts a few milliseconds, most of which went into loading and

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vesk authors
+// SPDX-License-Identifier: MIT
+//
 // Fuzzes the whole run in-process: each input is an argument list, run
 // through runVesk in a sandbox directory with an existing file in it, and
 // every run must end with a status and keep the file rule.

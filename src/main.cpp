@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vesk authors
+// SPDX-License-Identifier: MIT
+//
 // vesk: writes one declaration of a hypercone for the ray tracer's scene language.
 #include <cstdio>
 #include <string>

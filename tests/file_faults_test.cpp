@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vesk authors
+// SPDX-License-Identifier: MIT
+//
 // The output file under faults, with the real executable: a file size limit,
 // a full file system, closed standard descriptors, a closed pipe, signals at
 // any moment, many runs on one name at once and a failing run racing a

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vesk authors
+// SPDX-License-Identifier: MIT
+//
 // The output file: opening it touches nothing, committing replaces the whole
 // content in one step, and a file that is discarded, fails or is dropped
 // leaves the name as it was and no temporary behind.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vesk authors
+// SPDX-License-Identifier: MIT
+//
 // writeQuadricBody: the squared-terms row, the two zero rows aligned on its
 // decimal points, and the constant line, in both layouts.
 #include "output/quadric_body.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vesk authors
+// SPDX-License-Identifier: MIT
+//
 // The run as a user meets it: the real executable in a fresh directory, its
 // console bytes, its exit status and the files it leaves behind.
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vesk authors
+// SPDX-License-Identifier: MIT
+//
 // ConeRequest: everything the command line sets for one run.
 //
 // parseCommandLine fills it switch by switch over the defaults of its records,

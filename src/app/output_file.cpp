@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vesk authors
+// SPDX-License-Identifier: MIT
+//
 // The output file's owner: the steps of a replacement in the run's order.
 #include "app/output_file.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vesk authors
+// SPDX-License-Identifier: MIT
+//
 // OutputFile: the declaration file named by /O, owned by the run from the
 // moment /O is read until its new content is in place or the owner goes away.
 //

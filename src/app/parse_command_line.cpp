@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vesk authors
+// SPDX-License-Identifier: MIT
+//
 // Switch recognition: each argument is offered to the switch tests in a fixed
 // order (/PB, /P3, /NS, /NB, /C, /R, /L, /T, /A, /B, /O, /V, /W, /D, /N) until one
 // takes it.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vesk authors
+// SPDX-License-Identifier: MIT
+//
 // Replacing a file's content in one step: the platform's file operations
 // behind OutputFile.
 //

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vesk authors
+// SPDX-License-Identifier: MIT
+//
 // Replacing a file's content in one step, with POSIX file operations.
 //
 // The temporary is made in the target's directory, so that renaming it over

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vesk authors
+// SPDX-License-Identifier: MIT
+//
 // Replacing a file's content in one step, with the Windows file API. The new
 // content is written to a temporary file in the target's own directory,
 // flushed to disk and then moved over the name in one step by the file

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vesk authors
+// SPDX-License-Identifier: MIT
+//
 // The run sequence: banner, command line, shape, clearing line, declaration,
 // statistics, farewell. Every error ends the run here, through RunError.
 #include "app/run.h"

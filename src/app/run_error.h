@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vesk authors
+// SPDX-License-Identifier: MIT
+//
 // RunError: the one way a run ends early.
 //
 // Thrown where a check fails, with the message line already formatted, and

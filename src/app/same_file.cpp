@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vesk authors
+// SPDX-License-Identifier: MIT
+//
 // Two names of one file: compared by the file they reach when both exist, by
 // their text otherwise.
 #include "app/same_file.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vesk authors
+// SPDX-License-Identifier: MIT
+//
 // How the names of the output and picture files relate to the files they
 // reach: whether two names lead to one file, so that the picture would
 // overwrite the declaration, and whether a name is written in place.

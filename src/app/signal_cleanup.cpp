@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vesk authors
+// SPDX-License-Identifier: MIT
+//
 // The signal handler that removes watched temporaries before the process ends.
 //
 // This is the one place where the process ends outside the run's own control

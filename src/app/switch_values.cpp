@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vesk authors
+// SPDX-License-Identifier: MIT
+//
 // Switch values: the value text of each value switch is taken, its characters
 // checked, converted, range-checked and stored; /O opens the output file at
 // once. finishRequest then makes the final checks. The defaults of A and B

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vesk authors
+// SPDX-License-Identifier: MIT
+//
 // Switch values: the value text of each value switch is checked, converted,
 // range-checked and stored in the ConeRequest; /O opens the output file.
 #pragma once

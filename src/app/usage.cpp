@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vesk authors
+// SPDX-License-Identifier: MIT
+//
 // The fixed console texts: the banner, the usage text, the version line and
 // the farewell line.
 #include "app/usage.h"

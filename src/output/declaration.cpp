@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vesk authors
+// SPDX-License-Identifier: MIT
+//
 // The declaration writer. The brace syntax opens a block with " {" and closes
 // it with "}"; the end-keyword syntax opens it with the bare keyword and closes
 // it with the block's own end keyword. The 3.x scene language is the brace

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vesk authors
+// SPDX-License-Identifier: MIT
+//
 // The declaration writer: the whole text of the output file, one #declare of
 // the hypercone in the brace syntax, the end-keyword syntax or the 3.x scene
 // language (braces with commas), cut by an intersection

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vesk authors
+// SPDX-License-Identifier: MIT
+//
 // DeclarationStyle: how the declaration is written: the object's name, the
 // syntax, the layout of the cut, which optional parts are left out, and
 // whether the piece is written as a lattice of rods.

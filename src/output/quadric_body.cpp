@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vesk authors
+// SPDX-License-Identifier: MIT
+//
 // The quadric body: the row of squared terms with each coefficient in exactly
 // the decimals it needs, then two zero rows that repeat its digit layout so
 // that every "0." stands under the last integer digit and the point above it.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vesk authors
+// SPDX-License-Identifier: MIT
+//
 // The quadric body of the declaration: three vector rows aligned on their
 // decimal points and the constant line.
 #pragma once

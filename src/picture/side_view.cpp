@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vesk authors
+// SPDX-License-Identifier: MIT
+//
 // The side view document: frame, outline, end planes, waist, asymptotes,
 // axis, sphere, dimension line and caption, drawn in that order so that the
 // outline and the end planes lie above the construction lines.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vesk authors
+// SPDX-License-Identifier: MIT
+//
 // The side view: an SVG 1.1 drawing of the hypercone cut through its axis, in
 // the frame the declaration gives it (the lower end at height 0).
 //

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vesk authors
+// SPDX-License-Identifier: MIT
+//
 // The statistics report. Every line is a fixed label, the spaces that bring
 // the value's integer digits up to statWidth, and the value with 15 decimals.
 // The file labels are the console labels with "// " after their indent.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vesk authors
+// SPDX-License-Identifier: MIT
+//
 // The statistics report: the shape's measures as comment lines in the
 // declaration and as the "Stats:" block on the console, aligned on the
 // decimal point at the column statWidth.

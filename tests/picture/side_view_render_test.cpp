@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vesk authors
+// SPDX-License-Identifier: MIT
+//
 // Side views rendered by rsvg-convert: the outline's pixels lie where the
 // hyperbola puts them, nothing dark lies between the branches, and both end
 // planes are drawn across the piece.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vesk authors
+// SPDX-License-Identifier: MIT
+//
 // The README's promises, run as a new user would meet them.
 //
 // Its two set-up commands (the run command and the test command, the two

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vesk authors
+// SPDX-License-Identifier: MIT
+//
 // Renders declarations written by vesk in the ray tracer and checks the
 // silhouette of each against its request: the object stands on height 0 and
 // reaches its length, and its widths at the bottom and at the top are twice

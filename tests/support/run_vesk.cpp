@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vesk authors
+// SPDX-License-Identifier: MIT
+//
 // Runs vesk as a child process with its standard output sent to a file in a
 // temporary working directory.
 #include "support/run_vesk.h"

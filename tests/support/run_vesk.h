@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vesk authors
+// SPDX-License-Identifier: MIT
+//
 // Runs the built vesk executable end to end, in a fresh temporary directory,
 // and gives back everything it produced: the console bytes, the exit status
 // and the output file's bytes (or its absence).

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vesk authors
+// SPDX-License-Identifier: MIT
+//
 // The pieces the side view tests draw, and a reader for the drawn outline.
 //
 // Each case is evaluated through the tool's own shape code (a search where it

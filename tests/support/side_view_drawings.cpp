@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vesk authors
+// SPDX-License-Identifier: MIT
+//
 // Draws the cases in their table's order, so that a test may pick one out.
 #include "support/side_view_drawings.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vesk authors
+// SPDX-License-Identifier: MIT
+//
 // posix_spawn with file actions, so that the child's directory and files are
 // set up without a fork of the test process.
 #include "support/spawn_child.h"

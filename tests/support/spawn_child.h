@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vesk authors
+// SPDX-License-Identifier: MIT
+//
 // Starts a program as a child process in a working directory of its own, its
 // standard output (and standard error) sent to files, for the tests that run
 // the tool or the ray tracer and read back what they printed.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vesk authors
+// SPDX-License-Identifier: MIT
+//
 // The usage text as the user must see it, written out literally so that the
 // tests hold the tool to these bytes rather than to its own printing.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vesk authors
+// SPDX-License-Identifier: MIT
+//
 // Prints, for a seeded table of random valid requests, every byte each run
 // produces, as one line per request: its number, exit status, the length and
 // a 64-bit FNV-1a hash of the console bytes and of the file bytes, and the

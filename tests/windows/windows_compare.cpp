@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vesk authors
+// SPDX-License-Identifier: MIT
+//
 // Proves the Windows build against the Linux build: runs vesk.exe (under a
 // runner such as wine64) and the Linux vesk on the same requests, each in a
 // fresh directory of its own, and compares what they leave.
