@@ -148,8 +148,7 @@ void writeDeclaration(std::FILE* out, const DeclarationStyle& style, const ConeS
 
   std::fputs(nestingIndent, out);
   writeKeywordLine(out, beta, "      quadric");
-  writeQuadricBody(out, clipped, geometry.inverseASquared, geometry.inverseBSquared,
-                   style.version3Syntax);
+  writeQuadricBody(out, clipped, scaleQuadric(shape, geometry), style.version3Syntax);
   std::fputs(nestingIndent, out);
   writeClosingLine(out, beta, "      }\n", "      end_quadric\n");
 

@@ -7,10 +7,14 @@
 
 #include <cstdio>
 
-// Writes the x^2/y^2/z^2 row, the two zero rows and the constant line "-1.0".
+#include "output/quadric_scale.h"
+
+// Writes the x^2/y^2/z^2 row, the two zero rows and the constant line of the
+// equation `quadric`: "-1.0", or for an equation multiplied by 10^power, "-1"
+// followed by `power` zeros and ".0".
 // In the intersection layout (useClippedBy false) the rows take a three-space
 // nesting indent; the constant line never does. With `withCommas` (the 3.x
 // scene language) a comma follows each vector component but the last and
 // each row, in the same column in every row.
-void writeQuadricBody(std::FILE* out, bool useClippedBy, double inverseASquared,
-                      double inverseBSquared, bool withCommas = false);
+void writeQuadricBody(std::FILE* out, bool useClippedBy, const ScaledQuadric& quadric,
+                      bool withCommas = false);
