@@ -4,11 +4,14 @@
 // The run as a user meets it: the real executable in a fresh directory, its
 // console bytes, its exit status and the files it leaves behind.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <string>
 #include <vector>
 
 #include "support/run_vesk.h"
+#include "support/spawn_child.h"
+#include "support/temporary_directory.h"
 #include "support/usage_text.h"
 
 namespace {
@@ -248,6 +251,45 @@ TEST(Run, WriteFailureIsReportedWithoutTheUsageText) {
   EXPECT_EQ(run.console, "VESK: HyperCone of One Sheet\n\r" + std::string(65, ' ') +
                              "\rError writing output file: /dev/full\n");
   EXPECT_EQ(run.status, 2);
+}
+
+// A console that cannot take its text (`vesk ... >/dev/full`) fails the run
+// with the system's reason on standard error, whatever the run did; a file
+// written before stays as written.
+TEST(Run, ConsoleThatCannotBeWrittenFailsTheRun) {
+  const std::string declaration =
+      runVeskExecutable({"/R2", "/R3", "/B3", "/Ocone.inc"}).file.value_or("<none>");
+  const struct {
+    Arguments arguments;
+    std::string errors;
+    bool writesFile;
+  } cases[] = {
+      {{"/R2", "/R3", "/B3", "/Ocone.inc"}, "", true},
+      {{"--version"}, "", false},
+      {{}, "", false},
+      {{"/X"}, "vesk: ERROR: invalid parameter: /X\n", false},
+  };
+  for (const auto& row : cases) {
+    const std::string where = testing::PrintToString(row.arguments);
+    TemporaryDirectory directory("vesk-full-console");
+    ChildSetup setup;
+    setup.argv = {VESK_EXECUTABLE};
+    setup.argv.insert(setup.argv.end(), row.arguments.begin(), row.arguments.end());
+    setup.directory = directory.path().string();
+    setup.outputPath = "/dev/full";
+    setup.errorsPath = (directory.path() / "errors").string();
+    const pid_t child = spawnChild(setup);
+    ASSERT_GT(child, 0) << where;
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 2) << where;
+    EXPECT_EQ(readWholeFile(setup.errorsPath),
+              row.errors + "vesk: write error: No space left on device\n")
+        << where;
+    EXPECT_EQ(readWholeFile((directory.path() / "cone.inc").string()),
+              row.writesFile ? std::optional<std::string>(declaration) : std::nullopt)
+        << where;
+  }
 }
 
 }  // namespace

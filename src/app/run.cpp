@@ -158,7 +158,9 @@ int runVesk(const std::vector<std::string>& arguments, std::FILE* console, std::
     if (error.showUsage()) printUsage(console);
     std::fputs(error.what(), console);
     // The console's text comes first also when both streams share one file.
-    std::fflush(console);
+    // Apart, the console is left to its own flush at the end, where a
+    // failed write is still seen with its reason.
+    if (!errorStream.echoMessages) std::fflush(console);
     echoMessage(errorStream, error.what());
     if (error.reason().errorNumber != 0) {
       reportReason(errorStream, error.reason().name, error.reason().errorNumber);
