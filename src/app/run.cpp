@@ -19,7 +19,6 @@
 #include "app/info_request.h"
 #include "app/parse_command_line.h"
 #include "app/run_error.h"
-#include "app/same_file.h"
 #include "app/search_refusal.h"
 #include "app/switch_values.h"
 #include "app/usage.h"
@@ -37,35 +36,33 @@ std::string writeErrorMessage(const OutputFile& file) {
   return "Error writing output file: " + file.name() + "\n";
 }
 
-// Gives the declaration and, with /V, the picture their new content. Both are
-// staged before either name changes, so a failed write changes neither. A
-// device is written only when the files complete, so it goes first; otherwise
-// the picture does, and the declaration, a scene's own file, changes last.
+// Gives the declaration and, with /V, the picture their new content, as one:
+// both are staged before either name changes, devices and pipes are written
+// first, then the picture is moved into place and the declaration, a
+// scene's own file, last. A failed move of the declaration puts the old
+// picture back; where even that fails, the error stream says that the
+// picture is new.
 void commitFiles(ConeRequest& request, const std::string& declaration,
                  const std::string& picture) {
   const auto reasonOf = [](const OutputFile& file) {
     return FileReason{file.name(), file.error()};
   };
-  if (!request.pictureGiven) {
-    if (!commitOutputFile(request.outputFile, declaration)) {
-      throw RunError(writeErrorMessage(request.outputFile), false, reasonOf(request.outputFile));
-    }
-    return;
-  }
-  const bool declarationFirst = writtenInPlace(request.outputFile.name()) &&
-                                !writtenInPlace(request.pictureFile.name());
-  const PendingOutput pictureOutput{request.pictureFile, picture};
-  const PendingOutput declarationOutput{request.outputFile, declaration};
-  const OutputFile* failed = declarationFirst
-                                 ? commitOutputFiles({declarationOutput, pictureOutput})
-                                 : commitOutputFiles({pictureOutput, declarationOutput});
-  if (failed == &request.pictureFile) {
+  const CommitResult result =
+      request.pictureGiven
+          ? commitOutputFiles({{request.pictureFile, picture}, {request.outputFile, declaration}})
+          : commitOutputFiles({{request.outputFile, declaration}});
+  if (result.failed == &request.pictureFile) {
     throw RunError("Error writing picture file: " + request.pictureFile.name() + "\n", false,
                    reasonOf(request.pictureFile));
   }
-  if (failed != nullptr) {
-    throw RunError(writeErrorMessage(request.outputFile), false, reasonOf(request.outputFile));
+  if (result.failed == nullptr) return;
+  RunError error(writeErrorMessage(request.outputFile), false, reasonOf(request.outputFile));
+  if (result.restoreError != 0) {
+    error.addNote(FileReason{request.pictureFile.name() +
+                                 ": holds the new picture; the old one could not be put back",
+                             result.restoreError});
   }
+  throw error;
 }
 
 // Evaluates the shape by the path the request asks for: a search, which
@@ -146,6 +143,11 @@ int runVesk(const std::vector<std::string>& arguments, std::FILE* console, std::
         request.pictureGiven ? drawSideView(request.shape, geometry, request.style.objectName,
                                             !request.style.noBounds, request.style.lattice)
                              : std::string();
+    // A device may be the console itself (/dev/stdout): what the console
+    // shows so far comes first.
+    if (request.outputFile.writesInPlace() || request.pictureFile.writesInPlace()) {
+      std::fflush(console);
+    }
     commitFiles(request, declarationText(request, geometry, statWidth), picture);
 
     printConsoleStats(console, request.shape, request.wish, geometry, statWidth,
@@ -164,6 +166,9 @@ int runVesk(const std::vector<std::string>& arguments, std::FILE* console, std::
     echoMessage(errorStream, error.what());
     if (error.reason().errorNumber != 0) {
       reportReason(errorStream, error.reason().name, error.reason().errorNumber);
+    }
+    if (error.note().errorNumber != 0) {
+      reportReason(errorStream, error.note().name, error.note().errorNumber);
     }
     return exitError;
   } catch (...) {

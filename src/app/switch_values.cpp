@@ -11,7 +11,6 @@
 #include <cstdlib>
 
 #include "app/run_error.h"
-#include "app/same_file.h"
 #include "geometry/rulings.h"
 #include "output/scene_identifier.h"
 
@@ -320,8 +319,7 @@ void finishRequest(ConeRequest& request) {
   }
   finishLattice(request);
   // The picture moved over the declaration would leave no declaration.
-  if (request.pictureGiven &&
-      sameRegularFile(request.outputFile.name(), request.pictureFile.name())) {
+  if (request.pictureGiven && request.outputFile.sharesTargetWith(request.pictureFile)) {
     reportError("%s picture filename is the output filename: %s\n", errorPrefix,
                 request.pictureFile.name().c_str());
   }
