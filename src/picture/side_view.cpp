@@ -12,6 +12,7 @@
 
 #include "geometry/rulings.h"
 #include "picture/lattice_view.h"
+#include "picture/outline_scale.h"
 #include "picture/picture_text.h"
 #include "picture/profile_points.h"
 #include "picture/view_frame.h"
@@ -97,28 +98,33 @@ void appendText(std::string& svg, double x, double y, const char* colour, const 
   svg += "</text>\n";
 }
 
-// The thickness on the page of a stroke one scene unit wide along the page
-// direction of the scene step (dx, dy).
-double strokeFactor(const ViewFrame& frame, double dx, double dy) {
-  const double px = frame.xScale * dx, py = frame.yScale * dy;
+// The thickness on the page of a stroke one coordinate unit wide along the
+// page direction of the coordinate step (dx, dy).
+double strokeFactor(const OutlineScale& scale, double dx, double dy) {
+  const double px = scale.xScale * dx, py = scale.yScale * dy;
   const double length = std::hypot(px, py);
   if (length == 0) return 0;
   const double ux = px / length, uy = py / length;
-  return std::hypot(frame.xScale * uy, frame.yScale * ux);
+  return std::hypot(scale.xScale * uy, scale.yScale * ux);
 }
 
-// One branch of the outline as paths in scene units. Where the page
-// compresses one direction, a stroke in scene units is thinner along some
-// directions than others, so the branch is split into runs of like direction,
-// each with the width that draws it outlineWidth thick.
-void appendBranch(std::string& svg, const ViewFrame& frame, const std::vector<ProfilePoint>& points,
-                  double side) {
+// One branch of the outline as paths in the outline's coordinates. Where the
+// two axes' transform scales differ, a stroke in those units is thinner
+// along some directions than others, so the branch is split into runs of
+// like direction, each with the width that draws it outlineWidth thick.
+void appendBranch(std::string& svg, const OutlineScale& scale,
+                  const std::vector<ProfilePoint>& profile, double side) {
+  std::vector<ProfilePoint> points;
+  for (const ProfilePoint& point : profile) {
+    points.push_back({timesPowerOfTen(side * point.x, scale.widthPower),
+                      timesPowerOfTen(point.y, scale.heightPower)});
+  }
   std::size_t start = 0;
   while (start + 1 < points.size()) {
     double smallest = 0, largest = 0;
     std::size_t end = start + 1;
     for (; end < points.size(); ++end) {
-      const double factor = strokeFactor(frame, points[end].x - points[end - 1].x,
+      const double factor = strokeFactor(scale, points[end].x - points[end - 1].x,
                                          points[end].y - points[end - 1].y);
       if (factor == 0) continue;
       if (smallest == 0) {
@@ -131,11 +137,11 @@ void appendBranch(std::string& svg, const ViewFrame& frame, const std::vector<Pr
       largest = high;
     }
     const std::size_t last = end - 1;
-    const double factor = smallest == 0 ? std::fabs(frame.xScale) : std::sqrt(smallest * largest);
+    const double factor = smallest == 0 ? std::fabs(scale.xScale) : std::sqrt(smallest * largest);
     appendFormat(svg, "<path stroke-width=\"%.6g\" d=\"M", outlineWidth / factor);
     for (std::size_t i = start; i <= last; ++i) {
       svg += i == start ? " " : (i == start + 1 ? " L " : " ");
-      svg += sceneNumber(side * points[i].x);
+      svg += sceneNumber(points[i].x);
       svg += ' ';
       svg += sceneNumber(points[i].y);
     }
@@ -282,13 +288,17 @@ std::string drawSideView(const ConeShape& piece, const ConeGeometry& evaluated,
   }
   svg += "</g>\n";
 
-  // The outline: scene coordinates, mapped to the page by the group alone.
+  // The outline: scene coordinates times the stated powers of ten, mapped to
+  // the page by the group alone.
+  const OutlineScale scale = outlineScale(frame);
   appendFormat(svg,
-               "<g id=\"outline\" transform=\"matrix(%.10g 0 0 %.10g %.10g %.10g)\" fill=\"none\" "
+               "<g id=\"outline\" data-scene-scale=\"1e%d 1e%d\" "
+               "transform=\"matrix(%.10g 0 0 %.10g %.10g %.10g)\" fill=\"none\" "
                "stroke=\"%s\" stroke-linejoin=\"round\" stroke-linecap=\"round\">\n",
-               frame.xScale, frame.yScale, frame.xOffset, frame.yOffset, outlineColour);
-  appendBranch(svg, frame, profile, 1);
-  appendBranch(svg, frame, profile, -1);
+               scale.widthPower, scale.heightPower, scale.xScale, scale.yScale, frame.xOffset,
+               frame.yOffset, outlineColour);
+  appendBranch(svg, scale, profile, 1);
+  appendBranch(svg, scale, profile, -1);
   svg += "</g>\n";
   if (isLattice(lattice)) appendLatticeView(svg, frame, piece, geometry, lattice);
 

@@ -24,9 +24,11 @@
 // the evaluation of `shape`.
 //
 // The outline is the group with id "outline": its paths hold scene
-// coordinates, and the group's transform alone maps them to the page (y up,
-// compressed in one direction when the piece is more than 20 times longer
-// than wide or wider than long, which the picture then states).
+// coordinates times the powers of ten its attribute data-scene-scale states
+// ("1e0 1e0" for x and y as they are; see outline_scale.h), and the group's
+// transform alone maps them to the page (y up, compressed in one direction
+// when the piece is more than 20 times longer than wide or wider than long,
+// which the picture then states).
 std::string drawSideView(const ConeShape& shape, const ConeGeometry& geometry,
                          const std::string& objectName, bool withBounds,
                          const Lattice& lattice = {});

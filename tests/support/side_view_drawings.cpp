@@ -5,13 +5,16 @@
 #include "support/side_view_drawings.h"
 
 #include <optional>
+#include <string>
 
 void SideViewDrawingTest::SetUp() {
   for (const SideViewCase& row : sideViewCases()) {
     DrawnSideView drawn = drawCase(row);
     const std::optional<DrawnOutline> outline = readOutline(drawn.svg);
     ASSERT_TRUE(outline) << row.name << ": no outline to read";
-    const ExpectedProfile profile = expectedProfile(drawn.shape);
+    std::string disagreement;
+    const ExpectedProfile profile = expectedProfile(drawn.shape, drawn.geometry, disagreement);
+    ASSERT_EQ(disagreement, "") << row.name;
     drawings_.push_back({row, std::move(drawn), profile, *outline});
   }
 }
