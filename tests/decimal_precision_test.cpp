@@ -64,8 +64,7 @@ TEST(DecimalPrecisionTest, TextsReadBackWithinTheirBound) {
     const double value = mantissa(random) * std::pow(10.0, exponent);
     const double read = std::strtod(fixed(value, 15).c_str(), nullptr);
     ASSERT_LE(std::fabs(read - value), fifteenDecimalReadError(value)) << value;
-    ASSERT_EQ(std::strtod(fixed(value, roundTripDecimals(value)).c_str(), nullptr), value)
-        << value;
+    ASSERT_EQ(std::strtod(fixed(value, roundTripDecimals(value)).c_str(), nullptr), value) << value;
   }
 }
 

@@ -57,7 +57,7 @@ struct Launch {
   bool hideProc = false;  // an empty /proc, so no temporary can be linked without a name
   bool asNobody = false;  // run as the user nobody (the test must be root)
   std::string errorsFile{};  // standard error goes here when given
-  std::string program{};  // the tool to run; empty: the one built
+  std::string program{};     // the tool to run; empty: the one built
 };
 
 constexpr uid_t nobody = 65534;
@@ -91,7 +91,8 @@ Child launch(const Launch& how) {
       dup2(errors, 2);
       close(errors);
     }
-    if (how.asNobody && (setgroups(0, nullptr) != 0 || setgid(nobody) != 0 || setuid(nobody) != 0)) {
+    if (how.asNobody &&
+        (setgroups(0, nullptr) != 0 || setgid(nobody) != 0 || setuid(nobody) != 0)) {
       _exit(125);
     }
     sigset_t none;
@@ -515,8 +516,8 @@ TEST_F(FileFaultTest, FailedSecondReplacementPutsTheFirstBack) {
       EXPECT_NE(said.find(note), std::string::npos) << row.what << "\n" << said;
     }
     EXPECT_EQ(names(sticky), Names{"cone.inc"}) << row.what;
-    const Names expected = row.pictureMode || !row.putBack ? Names{"side.svg", "sticky"}
-                                                           : Names{"sticky"};
+    const Names expected =
+        row.pictureMode || !row.putBack ? Names{"side.svg", "sticky"} : Names{"sticky"};
     EXPECT_EQ(names(directory_), expected) << row.what;
   }
 }

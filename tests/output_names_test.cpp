@@ -116,9 +116,8 @@ TEST(OutputNamesTest, ProcessSubstitutionIsWrittenInPlace) {
   for (const char* name : {"/dev/fd/63", "/proc/self/fd/63"}) {
     int substituted[2];
     ASSERT_EQ(pipe(substituted), 0);
-    const Outcome outcome =
-        run({"/R2", "/R3", std::string("/O") + name, "/Vside.svg"}, directory.path(),
-            substituted[1]);
+    const Outcome outcome = run({"/R2", "/R3", std::string("/O") + name, "/Vside.svg"},
+                                directory.path(), substituted[1]);
     close(substituted[1]);
     EXPECT_EQ(drain(substituted[0]), declaration()) << name;
     EXPECT_EQ(outcome.status, 0) << name << "\n" << outcome.console;
@@ -153,8 +152,8 @@ TEST(OutputNamesTest, OneFileUnderTwoSpellingsIsRefused) {
   TemporaryDirectory directory("vesk-names");
   const fs::path work = directory.path() / "work";
   fs::create_directories(work / "sub");
-  const Arguments spellings = {"./cone.inc", "sub/../cone.inc", (work / "cone.inc").string(),
-                               "../work/cone.inc", "link.svg", "hard.svg"};
+  const Arguments spellings = {"./cone.inc",       "sub/../cone.inc", (work / "cone.inc").string(),
+                               "../work/cone.inc", "link.svg",        "hard.svg"};
   for (const bool existing : {false, true}) {
     for (const std::string& spelling : spellings) {
       const std::string where = spelling + (existing ? ", existing" : ", new");
@@ -168,10 +167,11 @@ TEST(OutputNamesTest, OneFileUnderTwoSpellingsIsRefused) {
       }
       const Outcome outcome = run({"/R2", "/R3", "/Ocone.inc", "/V" + spelling}, work);
       EXPECT_EQ(outcome.status, 2) << where;
-      EXPECT_NE(outcome.console.find("ERROR: picture filename is the output filename: " +
-                                     spelling + "\n"),
+      EXPECT_NE(outcome.console.find("ERROR: picture filename is the output filename: " + spelling +
+                                     "\n"),
                 std::string::npos)
-          << where << "\n" << outcome.console;
+          << where << "\n"
+          << outcome.console;
       EXPECT_EQ(readWholeFile((work / "cone.inc").string()),
                 existing ? std::optional<std::string>("old\n") : std::nullopt)
           << where;

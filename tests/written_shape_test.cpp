@@ -141,12 +141,23 @@ ExpectedPiece expectedPiece(const Arguments& request, const std::string& console
   for (const std::string& argument : request) {
     const long double value = std::strtold(argument.c_str() + 2, nullptr);
     switch (argument.size() > 1 ? argument[1] : ' ') {
-      case 'R': radii.push_back(value); break;
-      case 'A': a = value; break;
-      case 'B': b = value; break;
-      case 'L': length = value; break;
-      case 'T': theta = value; break;
-      default: break;
+      case 'R':
+        radii.push_back(value);
+        break;
+      case 'A':
+        a = value;
+        break;
+      case 'B':
+        b = value;
+        break;
+      case 'L':
+        length = value;
+        break;
+      case 'T':
+        theta = value;
+        break;
+      default:
+        break;
     }
   }
   if (radii.size() != 2) return {};
@@ -235,9 +246,8 @@ TEST(WrittenShapeTest, LargeBAndAKeepTheirShape) {
 TEST(WrittenShapeTest, BothSearchesKeepTheShapeTheyFound) {
   for (int power = 0; power <= 12; ++power) {
     expectWrittenShapeReported({"/R1.5", "/R2", "/L" + decimal("1", power)});
-    expectWrittenShapeReported(
-        {"/A" + decimal("1", power), "/R" + decimal("2", power), "/R" + decimal("3", power),
-         "/L" + decimal("4", power)});
+    expectWrittenShapeReported({"/A" + decimal("1", power), "/R" + decimal("2", power),
+                                "/R" + decimal("3", power), "/L" + decimal("4", power)});
   }
   for (const char* angle : {"30", "80", "89.9", "89.99999", "89.9999999", "89.999999999"}) {
     expectWrittenShapeReported({"/R2", "/R3", std::string("/T") + angle});

@@ -69,7 +69,7 @@ struct PendingOutput {
 // How a commit of several files ended.
 struct CommitResult {
   OutputFile* failed = nullptr;  // the file that failed (see its error()); null when none did
-  int restoreError = 0;  // 0, or why a file replaced before it could not be put back
+  int restoreError = 0;          // 0, or why a file replaced before it could not be put back
 };
 
 // Gives every file its text, as one: each text is staged first, and only when

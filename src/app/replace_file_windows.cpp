@@ -90,10 +90,9 @@ struct FileIdentity {
 
 // The identity of the existing file or folder `path`; false when it has none.
 bool identityOf(const std::wstring& path, FileIdentity& identity) {
-  const HANDLE handle =
-      CreateFileW(path.c_str(), FILE_READ_ATTRIBUTES,
-                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
-                  FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  const HANDLE handle = CreateFileW(path.c_str(), FILE_READ_ATTRIBUTES,
+                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                    OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
   if (handle == INVALID_HANDLE_VALUE) return false;
   BY_HANDLE_FILE_INFORMATION information{};
   const bool known = GetFileInformationByHandle(handle, &information) != 0;
@@ -184,9 +183,8 @@ bool sameTarget(const ReplacementState& first, const ReplacementState& second) {
   std::wstring firstFolder, firstLast, secondFolder, secondLast;
   FileIdentity firstId{}, secondId{};
   if (splitFullPath(first.name, firstFolder, firstLast) &&
-      splitFullPath(second.name, secondFolder, secondLast) &&
-      identityOf(firstFolder, firstId) && identityOf(secondFolder, secondId) &&
-      firstId == secondId &&
+      splitFullPath(second.name, secondFolder, secondLast) && identityOf(firstFolder, firstId) &&
+      identityOf(secondFolder, secondId) && firstId == secondId &&
       CompareStringOrdinal(firstLast.c_str(), -1, secondLast.c_str(), -1, TRUE) == CSTR_EQUAL) {
     return true;
   }

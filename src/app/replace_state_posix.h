@@ -9,15 +9,15 @@
 #include <string>
 
 struct ReplacementState {
-  int directory = -1;          // the directory that holds the target
-  std::string target;          // the target's name inside `directory`
-  int device = -1;             // a device or pipe, written as it is
-  std::string deviceText;      // what the device is given when the replacement completes
-  int temporary = -1;          // the new content, open while >= 0
-  std::string temporaryName;   // the temporary's name while it has one
-  int watchSlot = -1;          // its slot with the signal handler, or -1
-  std::string keptName;        // a second name of the old target while others move
-  int keptSlot = -1;           // its slot with the signal handler, or -1
+  int directory = -1;         // the directory that holds the target
+  std::string target;         // the target's name inside `directory`
+  int device = -1;            // a device or pipe, written as it is
+  std::string deviceText;     // what the device is given when the replacement completes
+  int temporary = -1;         // the new content, open while >= 0
+  std::string temporaryName;  // the temporary's name while it has one
+  int watchSlot = -1;         // its slot with the signal handler, or -1
+  std::string keptName;       // a second name of the old target while others move
+  int keptSlot = -1;          // its slot with the signal handler, or -1
 };
 
 // Writes all of `text`, going on after partial writes and interruptions.

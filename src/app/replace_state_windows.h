@@ -11,12 +11,12 @@
 #include <string>
 
 struct ReplacementState {
-  std::string name;            // the target, as given
-  HANDLE handle = nullptr;     // the temporary or the device, open while not null
-  std::string temporaryName;   // empty when writing straight to a device
-  bool goesOnClose = false;    // the system deletes the temporary when it is closed
-  std::string deviceText;      // what a device is given when the replacement completes
-  std::string keptName;        // the old target's name while others move, once moved aside
+  std::string name;           // the target, as given
+  HANDLE handle = nullptr;    // the temporary or the device, open while not null
+  std::string temporaryName;  // empty when writing straight to a device
+  bool goesOnClose = false;   // the system deletes the temporary when it is closed
+  std::string deviceText;     // what a device is given when the replacement completes
+  std::string keptName;       // the old target's name while others move, once moved aside
 };
 
 // The errno value closest to the system's last error, so that callers see one

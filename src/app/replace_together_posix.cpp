@@ -65,10 +65,9 @@ bool targetIsOurs(const ReplacementState& state) {
 int moveBack(ReplacementState& state, int keepError) {
   if (!targetIsOurs(state)) return 0;  // another run's file now: it stays
   if (!state.keptName.empty()) {
-    if (renameat(state.directory, state.keptName.c_str(), state.directory,
-                 state.target.c_str()) != 0) {
-      return errno;
-    }
+    const int moved =
+        renameat(state.directory, state.keptName.c_str(), state.directory, state.target.c_str());
+    if (moved != 0) return errno;
     unwatchTemporary(state.keptSlot);
     state.keptSlot = -1;
     state.keptName.clear();
@@ -142,13 +141,13 @@ Completion completeReplacements(std::span<ReplacementState* const> states) {
   if (completion.error == 0) {
     // The last file to move needs no second name: nothing after it can fail.
     std::vector<int> keepErrors(files.size(), 0);
-    for (std::size_t k = 0; k + 1 < files.size(); ++k) keepErrors[k] = keepOldTarget(*states[files[k]]);
+    for (std::size_t k = 0; k + 1 < files.size(); ++k) {
+      keepErrors[k] = keepOldTarget(*states[files[k]]);
+    }
     completion = moveAll(states, files, keepErrors);
     // The renames themselves are made durable too; a failure to flush
     // changes nothing about the names' content.
-    for (const std::size_t i : files) {
-      if (completion.error == 0) fsync(states[i]->directory);
-    }
+    for (const std::size_t i : files) fsync(states[i]->directory);
   }
   for (ReplacementState* state : states) abandonReplacement(*state);
   return completion;

@@ -58,9 +58,9 @@ void commitFiles(ConeRequest& request, const std::string& declaration,
   if (result.failed == nullptr) return;
   RunError error(writeErrorMessage(request.outputFile), false, reasonOf(request.outputFile));
   if (result.restoreError != 0) {
-    error.addNote(FileReason{request.pictureFile.name() +
-                                 ": holds the new picture; the old one could not be put back",
-                             result.restoreError});
+    error.addNote(FileReason{
+        request.pictureFile.name() + ": holds the new picture; the old one could not be put back",
+        result.restoreError});
   }
   throw error;
 }

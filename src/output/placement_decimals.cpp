@@ -27,8 +27,8 @@ double planeAllowance(const ConeShape& shape, double height, double radius, doub
   if (height == 0) return pieceAllowance;
   const double a = shape.aValue;
   const double b = shape.bValue;
-  const Extended radiusAllowance =
-      Extended(placementTolerance) * b * b * radius * radius / (Extended(a) * a * std::fabs(height));
+  const Extended radiusAllowance = Extended(placementTolerance) * b * b * radius * radius /
+                                   (Extended(a) * a * std::fabs(height));
   return std::min(pieceAllowance, roundToDouble(radiusAllowance));
 }
 

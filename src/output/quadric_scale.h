@@ -21,9 +21,9 @@
 #include "geometry/cone_shape.h"
 
 struct ScaledQuadric {
-  int power = 0;          // the equation is multiplied by 10^power
-  double squaredXZ = 0;   // 10^power / A^2, the x^2 and z^2 coefficient
-  double squaredY = 0;    // 10^power / B^2, written with a minus for y^2
+  int power = 0;         // the equation is multiplied by 10^power
+  double squaredXZ = 0;  // 10^power / A^2, the x^2 and z^2 coefficient
+  double squaredY = 0;   // 10^power / B^2, written with a minus for y^2
 };
 
 // The written equation of the piece of `shape` whose evaluation is `geometry`.

@@ -124,8 +124,8 @@ void appendBranch(std::string& svg, const OutlineScale& scale,
     double smallest = 0, largest = 0;
     std::size_t end = start + 1;
     for (; end < points.size(); ++end) {
-      const double factor = strokeFactor(scale, points[end].x - points[end - 1].x,
-                                         points[end].y - points[end - 1].y);
+      const double factor =
+          strokeFactor(scale, points[end].x - points[end - 1].x, points[end].y - points[end - 1].y);
       if (factor == 0) continue;
       if (smallest == 0) {
         smallest = largest = factor;
