@@ -23,6 +23,7 @@
 #include <cstddef>
 #include <cstdio>
 #include <ctime>
+#include <functional>
 
 #include "app/replace_state_posix.h"
 #include "app/signal_cleanup.h"
@@ -142,19 +143,14 @@ int openUnnamedTemporary(ReplacementState& state) {
 // Creates a named temporary in the target's directory, watched by the signal
 // handler from the moment it exists.
 int openNamedTemporary(ReplacementState& state) {
-  for (int tries = 0; tries < mostNameTries; ++tries) {
-    const std::string name = freshTemporaryName();
-    const SignalHold hold;
-    state.temporary = openat(state.directory, name.c_str(),
-                             O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-    if (state.temporary >= 0) {
-      state.temporaryName = name;
-      state.watchSlot = watchTemporary(state.directory, state.temporaryName.c_str());
-      return 0;
-    }
-    if (errno != EEXIST) return errno;
-  }
-  return EEXIST;
+  return makeUnderFreshName(
+      state.directory,
+      [&](const char* name) {
+        state.temporary = openat(state.directory, name,
+                                 O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        return state.temporary >= 0 ? 0 : errno;
+      },
+      state.temporaryName, state.watchSlot);
 }
 
 // Gives the temporary the permission bits and, where allowed, the owner and
@@ -182,36 +178,49 @@ int keepAttributes(const ReplacementState& state) {
 
 }  // namespace
 
-int nameTemporary(ReplacementState& state) {
-  if (!state.temporaryName.empty()) return 0;
+int makeUnderFreshName(int directory, const std::function<int(const char* name)>& make,
+                       std::string& made, int& slot) {
   for (int tries = 0; tries < mostNameTries; ++tries) {
     const std::string name = freshTemporaryName();
     const SignalHold hold;
-    // A privileged process links the descriptor itself; any other goes
-    // through the descriptor's path in /proc.
-    int linked = linkat(state.temporary, "", state.directory, name.c_str(), AT_EMPTY_PATH);
-    if (linked != 0 && errno != EEXIST) {
-      char path[64];
-      std::snprintf(path, sizeof path, "/proc/self/fd/%d", state.temporary);
-      linked = linkat(AT_FDCWD, path, state.directory, name.c_str(), AT_SYMLINK_FOLLOW);
-    }
-    if (linked == 0) {
-      state.temporaryName = name;
-      state.watchSlot = watchTemporary(state.directory, state.temporaryName.c_str());
+    const int error = make(name.c_str());
+    if (error == 0) {
+      made = name;
+      slot = watchTemporary(directory, made.c_str());
       return 0;
     }
-    if (errno != EEXIST) return errno;
+    if (error != EEXIST) return error;
   }
   return EEXIST;
 }
 
-void removeTemporaryName(ReplacementState& state) {
-  if (state.temporaryName.empty()) return;
+int nameTemporary(ReplacementState& state) {
+  if (!state.temporaryName.empty()) return 0;
+  return makeUnderFreshName(
+      state.directory,
+      [&](const char* name) {
+        // A privileged process links the descriptor itself; any other goes
+        // through the descriptor's path in /proc.
+        if (linkat(state.temporary, "", state.directory, name, AT_EMPTY_PATH) == 0) return 0;
+        if (errno == EEXIST) return EEXIST;
+        char path[64];
+        std::snprintf(path, sizeof path, "/proc/self/fd/%d", state.temporary);
+        return linkat(AT_FDCWD, path, state.directory, name, AT_SYMLINK_FOLLOW) == 0 ? 0 : errno;
+      },
+      state.temporaryName, state.watchSlot);
+}
+
+void removeWatchedName(int directory, std::string& name, int& slot) {
+  if (name.empty()) return;
   const SignalHold hold;
-  unlinkat(state.directory, state.temporaryName.c_str(), 0);
-  unwatchTemporary(state.watchSlot);
-  state.watchSlot = -1;
-  state.temporaryName.clear();
+  unlinkat(directory, name.c_str(), 0);
+  unwatchTemporary(slot);
+  slot = -1;
+  name.clear();
+}
+
+void removeTemporaryName(ReplacementState& state) {
+  removeWatchedName(state.directory, state.temporaryName, state.watchSlot);
 }
 
 void ReplacementStateDeleter::operator()(ReplacementState* state) const noexcept {

@@ -6,6 +6,7 @@
 // as replace_file_posix.cpp and replace_together_posix.cpp share it.
 #pragma once
 
+#include <functional>
 #include <string>
 
 struct ReplacementState {
@@ -30,6 +31,18 @@ void closeDescriptor(int& descriptor);
 // A fresh hidden name for a temporary, ".vesk-XXXXXXXXXXXX.tmp", that no
 // other run will pick.
 std::string freshTemporaryName();
+
+// Makes something under a fresh hidden name in `directory` with `make`,
+// which returns 0 or an errno value (EEXIST: the name is taken, another is
+// tried), with the signals held; the name made goes to `made` and is watched
+// by the signal handler, in `slot`, from the moment it exists. Returns 0 or
+// an errno value.
+int makeUnderFreshName(int directory, const std::function<int(const char* name)>& make,
+                       std::string& made, int& slot);
+
+// Removes the watched name `name` in `directory`, if there is one, and stops
+// watching it (`slot`); `name` is then empty.
+void removeWatchedName(int directory, std::string& name, int& slot);
 
 // Gives a staged temporary that has no name yet a fresh one in its
 // directory, watched by the signal handler. Returns 0 or an errno value.

@@ -25,9 +25,6 @@
 
 namespace {
 
-// Tries of a fresh second name before giving up.
-constexpr int mostNameTries = 100;
-
 // Gives the old target a second name; nothing to do when there is no old
 // target. Returns 0 or why it cannot be kept (a file system without hard
 // links, a folder that refuses them).
@@ -36,17 +33,13 @@ int keepOldTarget(ReplacementState& state) {
   if (fstatat(state.directory, state.target.c_str(), &old, AT_SYMLINK_NOFOLLOW) != 0) {
     return errno == ENOENT ? 0 : errno;
   }
-  for (int tries = 0; tries < mostNameTries; ++tries) {
-    const std::string name = freshTemporaryName();
-    const SignalHold hold;
-    if (linkat(state.directory, state.target.c_str(), state.directory, name.c_str(), 0) == 0) {
-      state.keptName = name;
-      state.keptSlot = watchTemporary(state.directory, state.keptName.c_str());
-      return 0;
-    }
-    if (errno != EEXIST) return errno;
-  }
-  return EEXIST;
+  return makeUnderFreshName(
+      state.directory,
+      [&](const char* name) {
+        const int linked = linkat(state.directory, state.target.c_str(), state.directory, name, 0);
+        return linked == 0 ? 0 : errno;
+      },
+      state.keptName, state.keptSlot);
 }
 
 // True when the target is still the temporary moved over it, not a file that
@@ -118,12 +111,7 @@ Completion writeDevices(std::span<ReplacementState* const> states) {
 }  // namespace
 
 void removeKeptName(ReplacementState& state) {
-  if (state.keptName.empty()) return;
-  const SignalHold hold;
-  unlinkat(state.directory, state.keptName.c_str(), 0);
-  unwatchTemporary(state.keptSlot);
-  state.keptSlot = -1;
-  state.keptName.clear();
+  removeWatchedName(state.directory, state.keptName, state.keptSlot);
 }
 
 Completion completeReplacements(std::span<ReplacementState* const> states) {
