@@ -223,6 +223,10 @@ void removeTemporaryName(ReplacementState& state) {
   removeWatchedName(state.directory, state.temporaryName, state.watchSlot);
 }
 
+void removeKeptName(ReplacementState& state) {
+  removeWatchedName(state.directory, state.keptName, state.keptSlot);
+}
+
 void ReplacementStateDeleter::operator()(ReplacementState* state) const noexcept {
   abandonReplacement(*state);
   delete state;

@@ -110,10 +110,6 @@ Completion writeDevices(std::span<ReplacementState* const> states) {
 
 }  // namespace
 
-void removeKeptName(ReplacementState& state) {
-  removeWatchedName(state.directory, state.keptName, state.keptSlot);
-}
-
 Completion completeReplacements(std::span<ReplacementState* const> states) {
   Completion completion = writeDevices(states);
   std::vector<std::size_t> files;
