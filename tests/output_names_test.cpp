@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "support/run_vesk.h"
+#include "support/spawn_child.h"
 #include "support/temporary_directory.h"
 
 namespace {
@@ -51,31 +52,24 @@ std::string drain(int descriptor) {
 }
 
 // Runs the tool in `directory` with its standard output on a pipe and, when
-// `given` is an open descriptor (a pipe's end, a file), that as descriptor 63.
+// `given` is an open descriptor (a pipe's end, a file), that as descriptor
+// 63. Standard error goes nowhere; its lines are other tests' business.
 Outcome run(const Arguments& arguments, const fs::path& directory, int given = -1) {
   int console[2];
   if (pipe(console) != 0) return {};
-  std::vector<std::string> argv{VESK_EXECUTABLE};
-  argv.insert(argv.end(), arguments.begin(), arguments.end());
-  std::vector<char*> pointers;
-  for (std::string& argument : argv) pointers.push_back(argument.data());
-  pointers.push_back(nullptr);
-  const pid_t child = fork();
-  if (child == 0) {
-    if (chdir(directory.c_str()) != 0) _exit(126);
-    dup2(console[1], 1);
-    const int quiet = open("/dev/null", O_WRONLY);
-    dup2(quiet, 2);
-    if (given >= 0) dup2(given, substitution);
-    execv(pointers[0], pointers.data());
-    _exit(127);
-  }
+  ChildSetup setup;
+  setup.argv = veskCommand(arguments);
+  setup.directory = directory.string();
+  setup.errorsPath = "/dev/null";
+  setup.passed = {{console[1], 1}};
+  if (given >= 0) setup.passed.push_back({given, substitution});
+  const pid_t child = spawnChild(setup);
   close(console[1]);
   Outcome outcome;
   outcome.console = drain(console[0]);
   int status = 0;
-  waitpid(child, &status, 0);
-  outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  if (child > 0) waitpid(child, &status, 0);
+  outcome.status = child > 0 && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   return outcome;
 }
 

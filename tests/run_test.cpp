@@ -273,8 +273,7 @@ TEST(Run, ConsoleThatCannotBeWrittenFailsTheRun) {
     const std::string where = testing::PrintToString(row.arguments);
     TemporaryDirectory directory("vesk-full-console");
     ChildSetup setup;
-    setup.argv = {VESK_EXECUTABLE};
-    setup.argv.insert(setup.argv.end(), row.arguments.begin(), row.arguments.end());
+    setup.argv = veskCommand(row.arguments);
     setup.directory = directory.path().string();
     setup.outputPath = "/dev/full";
     setup.errorsPath = (directory.path() / "errors").string();

@@ -29,5 +29,9 @@ VeskRun runVeskExecutable(const std::vector<std::string>& arguments,
                           const std::optional<std::string>& existingContent = std::nullopt,
                           bool errorsOnConsole = false);
 
+// The command that runs the built vesk with `arguments`: a cross-built tool
+// under its emulator, as the tests themselves run.
+std::vector<std::string> veskCommand(const std::vector<std::string>& arguments);
+
 // Reads a whole file; nothing when it cannot be opened.
 std::optional<std::string> readWholeFile(const std::string& path);
