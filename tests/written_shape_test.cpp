@@ -291,6 +291,90 @@ TEST(WrittenShapeTest, ExtremePiecesKeepTheirShape) {
   for (const Arguments& request : requests) expectWrittenShapeReported(request);
 }
 
+// Everything in a lattice's numbers that disagrees with the piece: each rod
+// must run from the lower end circle to the upper one and each ring lie on
+// its end circle, once translated, and the sphere must hold the end circles
+// grown by the rods' radius; all within 1e-9 of the piece's largest
+// dimension.
+std::vector<std::string> latticeDisagreements(const std::string& file, const ExpectedPiece& piece) {
+  const long double tolerance =
+      1e-9L * std::max(piece.length, 2 * std::max(piece.upperRadius, piece.lowerRadius));
+  const std::vector<std::string> translations = linesStarting(file, "translate");
+  if (translations.size() != 1) return {"no translation"};
+  const long double shift = numbersIn(translations[0].substr(9))[1];
+  std::vector<std::string> faults;
+  // A point of an end circle: at height 0 or the length, whichever is
+  // nearer, at that end's radius. Returns true for the upper end.
+  const auto onAnEnd = [&](long double x, long double y, long double z, const std::string& what) {
+    const long double height = y + shift;
+    const bool upper = std::fabs(height - piece.length) < std::fabs(height);
+    const long double radius = std::hypot(x, z);
+    const long double wanted = upper ? piece.upperRadius : piece.lowerRadius;
+    if (std::fabs(height - (upper ? piece.length : 0)) > tolerance ||
+        std::fabs(radius - wanted) > tolerance) {
+      char line[200];
+      std::snprintf(line, sizeof line, "%s: at height %.17Lg, radius %.17Lg", what.c_str(),
+                    y + shift, radius);
+      faults.push_back(line);
+    }
+    return upper;
+  };
+  std::size_t rods = 0;
+  long double rodRadius = 0;
+  for (const std::string& line : linesStarting(file, "cylinder")) {
+    const std::vector<double> n = numbersIn(line.substr(line.find('{') + 1));
+    if (n.size() != 7) return {"a rod of " + std::to_string(n.size()) + " numbers"};
+    const bool startsAbove = onAnEnd(n[0], n[1], n[2], "rod start");
+    if (onAnEnd(n[3], n[4], n[5], "rod end") == startsAbove) faults.push_back("a rod at one end");
+    rodRadius = n[6];
+    ++rods;
+  }
+  for (const std::string& line : linesStarting(file, "torus")) {
+    std::string numbers = line.substr(line.find('{') + 1);
+    numbers.replace(numbers.find("translate"), 9, " ");
+    const std::vector<double> n = numbersIn(numbers);
+    if (n.size() != 5) return {"a ring of " + std::to_string(n.size()) + " numbers"};
+    onAnEnd(n[0], n[3], 0, "ring");
+  }
+  if (rods == 0) faults.push_back("no rods");
+  const std::size_t sphere = file.find("sphere {");
+  if (sphere != std::string::npos) {
+    const std::vector<double> n = numbersIn(file.substr(file.find('<', sphere)));
+    const long double reach = std::max(std::hypot(piece.lowerRadius, n[1]),
+                                       std::hypot(piece.upperRadius, piece.length - n[1]));
+    if (n.size() < 4 || reach + rodRadius > n[3] * (1 + 1e-12L)) {
+      faults.push_back("the sphere does not hold the lattice");
+    }
+  }
+  return faults;
+}
+
+// The lattices of the extreme pieces: their rods and rings are written
+// exactly, and their translation and sphere carry the piece as the solid's do.
+TEST(WrittenShapeTest, LatticesKeepTheirShape) {
+  const std::vector<Arguments> requests = {
+      {"/R2", "/R3", "/W4"},
+      {"/R-2", "/R3", "/B" + decimal("1", 10), "/W7"},
+      {"/R2", "/R3", "/B" + decimal("1", -12), "/W5", "/D0.001"},
+      {"/A" + decimal("1", 9), "/R" + decimal("2", 9), "/R" + decimal("3", 9), "/W6",
+       "/D" + decimal("1", 7)},
+      {"/R" + decimal("2", -30), "/R" + decimal("3", -30), "/A" + decimal("1", -30),
+       "/B" + decimal("1", -30), "/W3", "/D" + decimal("1", -32)},
+  };
+  for (Arguments request : requests) {
+    request.push_back("/P3");
+    Arguments arguments = request;
+    arguments.push_back("/Ocone.inc");
+    const VeskRun run = runVeskExecutable(arguments);
+    const std::string name = testing::PrintToString(request);
+    ASSERT_EQ(run.status, 0) << name << "\n" << run.console;
+    for (const std::string& fault :
+         latticeDisagreements(run.file.value_or(""), expectedPiece(request, run.console))) {
+      ADD_FAILURE() << name << ": " << fault << "\n" << run.file.value_or("");
+    }
+  }
+}
+
 // The check itself notices the faults it stands for: a quadric whose y^2
 // coefficient lost its digits, and planes written as zeros.
 TEST(WrittenShapeTest, CheckNoticesACoefficientOrPlaneThatLostItsDigits) {
