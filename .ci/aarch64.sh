@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The vesk authors
+# SPDX-License-Identifier: MIT
+#
 # 64-bit ARM Linux: cross-builds vesk with Debian's aarch64 cross compiler
 # against the arm64 MPFR, GMP and GoogleTest that multiarch installs, and runs
 # under qemu-user the golden cases, the end-to-end runs, the arithmetic's
@@ -9,7 +12,7 @@ cd "$(dirname "$0")/.."
 
 sudo=""
 [[ $(id -u) -eq 0 ]] || sudo=sudo
-needed=(g++-aarch64-linux-gnu qemu-user libmpfr-dev:arm64 libgmp-dev:arm64 libgtest-dev:arm64)
+needed=(g++-aarch64-linux-gnu qemu-user libmpfr-dev:arm64 libgmp-dev:arm64 libgtest-dev:arm64 libc6-dev:arm64)
 if ! dpkg -s "${needed[@]}" >/dev/null 2>&1; then
   # arm64 packages come from the same archive; adding the architecture only
   # adds its package lists.

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The vesk authors
+# SPDX-License-Identifier: MIT
+#
 # CI's fuzzing stage: makes sure clang's fuzzer runtime is installed, then
 # runs the reproducible fuzzing gate (fuzz/gate.sh). The runtime is found by
 # asking the compiler where it would take it from, so no version of clang

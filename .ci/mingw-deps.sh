@@ -1,51 +1,43 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The vesk authors
+# SPDX-License-Identifier: MIT
+#
 # Cross-builds GMP and MPFR as static libraries for 64-bit Windows with the
 # MinGW-w64 compiler, from Debian's own source packages. The result lands in
 # build/mingw-deps/prefix (include/, lib/), where the mingw toolchain file looks
-# for it; a second run finds the finished prefix and does nothing.
+# for it; a second run finds the finished prefix and does nothing. Beside
+# each library, LIB.debian-source names the source package and version it
+# was built from and LIB.copyright holds that package's copyright file (the
+# third-party notices read both). The compiler is told to write the sources'
+# folders as relative names, so no path of this machine ends up in vesk.exe.
 #
-# The sources come through apt alone: a private apt state in the build tree
-# carries a deb-src entry for the same archive as the machine's binary
-# packages, so the machine's own apt configuration is left as it is.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 deps=$PWD/build/mingw-deps
 prefix=$deps/prefix
 host=x86_64-w64-mingw32
-if [[ -f $prefix/lib/libmpfr.a && -f $prefix/lib/libgmp.a && -f $prefix/include/mpfr.h ]]; then
+if [[ -f $prefix/lib/libmpfr.a.debian-source && -f $prefix/lib/libgmp.a.debian-source &&
+      -f $prefix/include/mpfr.h ]]; then
   echo "mingw deps: reusing $prefix"
   exit 0
 fi
 jobs=${VESK_JOBS:-8}
 
-# A private apt state whose only sources are deb-src twins of the machine's
-# Debian entries (deb822 .sources files and one-line .list files alike).
-apt=$deps/apt
-rm -rf "$apt"
-mkdir -p "$apt/sources.list.d" "$apt/lists/partial" "$apt/cache/archives/partial"
-for file in /etc/apt/sources.list.d/*.sources; do
-  [[ -e $file ]] || continue
-  grep -q 'debian' "$file" || continue
-  sed -E 's/^Types:.*/Types: deb-src/' "$file" >"$apt/sources.list.d/$(basename "$file")"
-done
-for file in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
-  [[ -e $file ]] || continue
-  sed -nE 's/^deb (.*debian.*)/deb-src \1/p' "$file" >>"$apt/sources.list.d/vesk-src.list"
-done
-aptopts=(-o "Dir::Etc::SourceList=/dev/null"
-         -o "Dir::Etc::SourceParts=$apt/sources.list.d"
-         -o "Dir::State::Lists=$apt/lists"
-         -o "Dir::Cache=$apt/cache"
-         -o "APT::Sandbox::User=root")
-apt-get "${aptopts[@]}" update
+# Debian's source packages of GMP and MPFR, fetched through a private apt
+# state in the build tree; the downloaded files stay in $deps/sources, where
+# the third-party sources archive of the zip takes them from.
 src=$deps/src
-rm -rf "$src"
+rm -rf "$src" "$deps/sources"
 mkdir -p "$src"
-(cd "$src" && apt-get "${aptopts[@]}" source gmp mpfr4)
+bash packaging/apt-source.sh "$deps/apt" "$deps/sources" gmp mpfr4
+for dsc in "$deps"/sources/gmp_*.dsc "$deps"/sources/mpfr4_*.dsc; do
+  dpkg-source -x "$dsc" "$src/$(basename "${dsc%.dsc}" | sed 's/_/-/')" >/dev/null
+done
 
 export CC=$host-gcc-posix AR=$host-ar RANLIB=$host-ranlib STRIP=$host-strip
-common=(--host="$host" --prefix="$prefix" --enable-static --disable-shared)
+common=(--host="$host" --prefix="$prefix" --enable-static --disable-shared
+        CPPFLAGS="-ffile-prefix-map=$deps/= -ffile-prefix-map=$src/=")
 
 gmpdir=$(find "$src" -maxdepth 1 -type d -name 'gmp-*' | head -n 1)
 rm -rf "$deps/gmp-build" "$deps/mpfr-build"
@@ -63,5 +55,15 @@ mkdir -p "$deps/mpfr-build"
 (cd "$deps/mpfr-build" && "$mpfrdir/configure" "${common[@]}" --with-gmp="$prefix" CFLAGS="-O2" \
     >configure.log && make -j"$jobs" >make.log && make install >install.log)
 
-rm -rf "$src" "$deps/gmp-build" "$deps/mpfr-build" "$apt"
+# Where each library came from, for the notices.
+record() {
+  local library=$1 dir=$2 dsc
+  dsc=$(basename "$(ls "$deps"/sources/"$3"_*.dsc)" .dsc)
+  echo "$3 $(sed -n 's/^Version: //p' "$deps/sources/$dsc.dsc")" >"$prefix/lib/$library.debian-source"
+  cp "$dir/debian/copyright" "$prefix/lib/$library.copyright"
+}
+record libgmp.a "$gmpdir" gmp
+record libmpfr.a "$mpfrdir" mpfr4
+
+rm -rf "$src" "$deps/gmp-build" "$deps/mpfr-build"
 echo "mingw deps: built into $prefix"

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The vesk authors
+# SPDX-License-Identifier: MIT
+#
 # The Windows stage of CI: cross-builds the static vesk.exe (preset mingw,
 # with GMP and MPFR cross-built once into build/mingw-deps), checks that it
 # needs no DLL beyond the system's own, and proves it under Wine against the

@@ -1,17 +1,29 @@
 #!/usr/bin/env bash
-# The packaging stage of CI: CPack builds the Debian package and the static
-# tarball from build/default, the Windows zip from build/mingw and the arm64
-# Debian package and tarball from build/aarch64 (all built by the stages
-# before). Each package is checked for its contents; the Debian
-# package is installed with dpkg -i into a clean directory tree with a dpkg
-# database of its own, and the installed tool, the unpacked tarball's tool and
-# the zip's vesk.exe (under Wine) each write the length search's recorded run.
+# SPDX-FileCopyrightText: 2026 The vesk authors
+# SPDX-License-Identifier: MIT
+#
+# The packaging stage of CI: CPack builds the static tarball from
+# build/default, the Windows zip from build/mingw and the arm64 tarball from
+# build/aarch64 (all built by the stages before), and the amd64 and arm64
+# Debian packages from builds of the tool alone against Debian's shared
+# libraries (presets debian and aarch64-debian). Each package is checked for
+# its contents and its notices (.ci/notices.sh), each .deb by lintian; the
+# Debian package is installed with dpkg -i into a clean directory tree with a
+# dpkg database of its own, and the installed tool, the unpacked tarball's
+# tool and the zip's vesk.exe (under Wine) each write the length search's
+# recorded run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
 recorded=$root/tests/golden/length_search
 work=$(mktemp -d)
 source .ci/wine-env.sh
+if ! command -v lintian >/dev/null; then
+  sudo=""
+  [[ $(id -u) -eq 0 ]] || sudo=sudo
+  $sudo apt-get update
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends lintian
+fi
 # Wine's helper processes inherit this script's output; end them with it.
 trap 'rm -rf "$work"; /usr/lib/wine/wineserver -k 2>/dev/null || true' EXIT
 
@@ -32,24 +44,42 @@ check_run() {
 
 cpack --preset linux
 cpack --preset mingw
+cmake --preset debian
+cmake --build --preset debian
+cpack --preset debian
 version=$(sed -n 's/^project(vesk VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
-deb=build/default/vesk_${version}_amd64.deb
+deb=build/debian/vesk_${version}_amd64.deb
 tarball=build/default/vesk-$version-linux-x86_64.tar.gz
 zip=build/mingw/vesk-$version-windows-x86_64.zip
+sources=vesk-$version-third-party-sources.tar
+
+# Debian's package checker; any tag left is overridden with its reason in
+# packaging/debian/lintian-overrides.
+check_deb() {
+  lintian --fail-on error,warning "$1"
+  echo "packages: lintian passes $1"
+}
 
 # The Debian package: its metadata, its files, then a real install.
 dpkg-deb -I "$deb"
-[[ $(dpkg-deb -f "$deb" Package Architecture | tr '\n' ' ') == "Package: vesk Architecture: amd64 " ]]
+[[ $(dpkg-deb -f "$deb" Package Architecture Section | tr '\n' ' ') == "Package: vesk Architecture: amd64 Section: graphics " ]]
+[[ $(dpkg-deb -f "$deb" Depends) == *libmpfr6* ]]
 contents=$(dpkg-deb -c "$deb")
-grep -q ' ./usr/bin/vesk$' <<<"$contents"
-grep -q ' ./usr/share/man/man1/vesk.1$' <<<"$contents"
+for file in ./usr/bin/vesk ./usr/share/man/man1/vesk.1.gz ./usr/share/doc/vesk/copyright \
+    ./usr/share/doc/vesk/changelog.gz ./usr/share/doc/vesk/THIRD-PARTY-NOTICES; do
+  grep -q " $file\$" <<<"$contents" || { echo "packages: $deb lacks $file" >&2; exit 1; }
+done
+check_deb "$deb"
 target=$work/root
 mkdir -p "$target/var/lib/dpkg/info" "$target/var/lib/dpkg/updates"
 touch "$target/var/lib/dpkg/status" "$target/var/lib/dpkg/available"
-dpkg --root="$target" --log=/dev/null -i "$deb"
+# The tree has no libraries of its own; the tool runs with this machine's.
+dpkg --root="$target" --log=/dev/null --force-depends -i "$deb"
 [[ $(dpkg --root="$target" -s vesk) == *$'\nStatus: install ok installed\n'* ]]
+[[ $(readelf -d "$target/usr/bin/vesk") == *libmpfr.so.6* ]]
+bash .ci/notices.sh build/debian "$target" "$target/usr/bin/vesk"
 check_run "$target/usr/bin/vesk"
-MANWIDTH=80 man -l "$target/usr/share/man/man1/vesk.1" >/dev/null
+MANWIDTH=80 man -l "$target/usr/share/man/man1/vesk.1.gz" >/dev/null
 
 # The tarball: a tool that needs no shared library at all.
 tar -xzf "$tarball" -C "$work"
@@ -60,37 +90,59 @@ if [[ $(readelf -l "$tool") == *INTERP* ]]; then
   exit 1
 fi
 check_run "$tool"
+for file in README.md LICENSE THIRD-PARTY-NOTICES licenses/LGPL-3.txt; do
+  [[ -e $work/vesk-$version-linux-x86_64/share/doc/vesk/$file ]] ||
+    { echo "packages: the tarball lacks $file" >&2; exit 1; }
+done
+bash .ci/notices.sh build/default "$work/vesk-$version-linux-x86_64" "$tool" "build/default/$sources"
 
-# The zip: vesk.exe and the README at the top, and the licence when the
-# project has one.
+# The zip: vesk.exe, the README, the licence, the notices and the licence
+# texts at the top, every text file with CR LF line ends.
 mkdir "$work/zip"
 (cd "$work/zip" && cmake -E tar xf "$root/$zip")
-[[ -e $work/zip/vesk.exe && -e $work/zip/README.md ]]
-for licence in LICENSE LICENSE.md LICENSE.txt COPYING; do
-  if [[ -e $licence ]]; then
-    [[ -e $work/zip/$licence ]] || { echo "packages: the zip lacks $licence" >&2; exit 1; }
-    break
-  fi
+for file in vesk.exe README.md LICENSE THIRD-PARTY-NOTICES licenses/LGPL-3.txt licenses/GPL-3.txt \
+    licenses/mingw-w64.copyright; do
+  [[ -e $work/zip/$file ]] || { echo "packages: the zip lacks $file" >&2; exit 1; }
 done
+while IFS= read -r -d '' file; do
+  if grep -qv $'\r$' "$file"; then
+    echo "packages: $file in the zip has a line that does not end with CR LF" >&2
+    exit 1
+  fi
+done < <(find "$work/zip" -type f ! -name '*.exe' -print0)
+bash .ci/notices.sh build/mingw "$work/zip" "$work/zip/vesk.exe" "build/mingw/$sources"
 printf '#!/bin/sh\nexec /usr/lib/wine/wine64 %q "$@"\n' "$work/zip/vesk.exe" >"$work/vesk-zip"
 chmod +x "$work/vesk-zip"
 check_run "$work/vesk-zip" crlf
-# The arm64 Debian package and tarball, from the 64-bit ARM build when CI
-# made one: dpkg cannot install another architecture's package here, so its
-# metadata and files are checked and its tool runs under qemu-user.
+# The arm64 tarball and Debian package, from the 64-bit ARM build when CI
+# made one: dpkg cannot install another architecture's package here, so their
+# metadata and files are checked and their tools run under qemu-user.
 if [[ -e build/aarch64/CMakeCache.txt ]] && command -v qemu-aarch64 >/dev/null; then
   cpack --preset aarch64
-  arm_deb=build/aarch64/vesk_${version}_arm64.deb
+  cmake --preset aarch64-debian
+  cmake --build --preset aarch64-debian
+  cpack --preset aarch64-debian
+  arm_deb=build/aarch64-debian/vesk_${version}_arm64.deb
   [[ $(dpkg-deb -f "$arm_deb" Package Architecture | tr '\n' ' ') == "Package: vesk Architecture: arm64 " ]]
+  [[ $(dpkg-deb -f "$arm_deb" Depends) == *libmpfr6* ]]
+  check_deb "$arm_deb"
   mkdir "$work/arm64"
   dpkg-deb -x "$arm_deb" "$work/arm64"
-  [[ -e $work/arm64/usr/share/man/man1/vesk.1 ]]
+  [[ -e $work/arm64/usr/share/man/man1/vesk.1.gz ]]
   [[ $(readelf -h "$work/arm64/usr/bin/vesk") == *AArch64* ]]
-  printf '#!/bin/sh\nexec qemu-aarch64 %q "$@"\n' "$work/arm64/usr/bin/vesk" >"$work/vesk-arm64"
+  bash .ci/notices.sh build/aarch64-debian "$work/arm64" "$work/arm64/usr/bin/vesk"
+  printf '#!/bin/sh\nexec qemu-aarch64 -L /usr/aarch64-linux-gnu %q "$@"\n' "$work/arm64/usr/bin/vesk" >"$work/vesk-arm64"
   chmod +x "$work/vesk-arm64"
   check_run "$work/vesk-arm64"
-  arm_files=$(tar -tzf "build/aarch64/vesk-$version-linux-aarch64.tar.gz")
-  grep -qx "vesk-$version-linux-aarch64/bin/vesk" <<<"$arm_files"
+
+  mkdir "$work/arm64-tar"
+  tar -xzf "build/aarch64/vesk-$version-linux-aarch64.tar.gz" -C "$work/arm64-tar"
+  arm_tool=$work/arm64-tar/vesk-$version-linux-aarch64/bin/vesk
+  [[ $(readelf -l "$arm_tool") != *INTERP* ]] || { echo "packages: the arm64 tarball's vesk is linked dynamically" >&2; exit 1; }
+  bash .ci/notices.sh build/aarch64 "$work/arm64-tar/vesk-$version-linux-aarch64" "$arm_tool" "build/aarch64/$sources"
+  printf '#!/bin/sh\nexec qemu-aarch64 %q "$@"\n' "$arm_tool" >"$work/vesk-arm64-static"
+  chmod +x "$work/vesk-arm64-static"
+  check_run "$work/vesk-arm64-static"
 fi
 
 echo "packages: all packages hold and run"

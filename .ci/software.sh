@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The vesk authors
+# SPDX-License-Identifier: MIT
+#
 # The extended arithmetic computed in software on x86-64: its whole test suite
 # (which holds each rounding operation to the processor's, bit for bit) and
 # the seeded table of requests, whose bytes must equal the hardware build's.

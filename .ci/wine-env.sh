@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The vesk authors
+# SPDX-License-Identifier: MIT
+#
 # Sourced by the CI stages that run vesk.exe: Wine headless, in a prefix of
 # their own, with no downloads of Wine's optional parts. The prefix lives
 # outside the source tree, because it holds a link to the root of the file

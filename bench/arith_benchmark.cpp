@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vesk authors
+// SPDX-License-Identifier: MIT
+//
 // Time of the extended type's work, in whichever implementation this build
 // uses: one arc tangent in degrees as the evaluation makes it (on x87 the
 // processor's instruction with its check; on the software path the binary128

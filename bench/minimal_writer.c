@@ -1,3 +1,6 @@
+/* SPDX-FileCopyrightText: 2026 The vesk authors
+ * SPDX-License-Identifier: MIT */
+
 /* The smallest program that does what a typical vesk run does to the
  * system: it prints the console text and replaces the output file safely,
  * through a temporary file beside it that is flushed to disk and then renamed

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vesk authors
+// SPDX-License-Identifier: MIT
+//
 // Time of one shape evaluation; of the searches for wishes whose climb takes
 // about 10^2 to 10^12 steps, the tool's and (up to 10^6) step by step; of a
 // million raises judged one by one, on one thread and on every core; and of

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The vesk authors
+# SPDX-License-Identifier: MIT
+#
 # Times whole-process runs of the tool against the smallest C program that
 # prints the same console bytes and writes the same file bytes in the same
 # safe way (temporary beside the target, flushed to disk, renamed), both

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The vesk authors
+# SPDX-License-Identifier: MIT
+#
 # Fails when a CTest test of a build tree has no TIMEOUT property, so that no
 # test can hang a test run.
 #

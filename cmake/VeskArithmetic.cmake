@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The vesk authors
+# SPDX-License-Identifier: MIT
+#
 # The arithmetic every formula is evaluated in, and the library behind it.
 #
 # Where long double is the x87 80-bit format the hardware computes the
@@ -70,8 +73,14 @@ endif()
 
 find_path(MPFR_INCLUDE_DIR mpfr.h)
 find_path(GMP_INCLUDE_DIR gmp.h)
-find_library(MPFR_LIBRARY NAMES libmpfr.a mpfr)
-find_library(GMP_LIBRARY NAMES libgmp.a gmp)
+if(VESK_DEBIAN_PACKAGE)
+  # A Debian package links the system's shared libraries.
+  find_library(MPFR_LIBRARY NAMES mpfr)
+  find_library(GMP_LIBRARY NAMES gmp)
+else()
+  find_library(MPFR_LIBRARY NAMES libmpfr.a mpfr)
+  find_library(GMP_LIBRARY NAMES libgmp.a gmp)
+endif()
 if(NOT MPFR_INCLUDE_DIR OR NOT GMP_INCLUDE_DIR OR NOT MPFR_LIBRARY OR NOT GMP_LIBRARY)
   message(FATAL_ERROR
     "vesk needs GNU MPFR and GMP (on Debian: apt-get install libmpfr-dev libgmp-dev); "

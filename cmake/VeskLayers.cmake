@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The vesk authors
+# SPDX-License-Identifier: MIT
+#
 # The libraries under src/ are layers: geometry at the bottom, report above
 # it, output above both, app on top. A layer's headers are included as
 # "<layer>/<header>.h", and each layer gets an include root of its own that

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The vesk authors
+# SPDX-License-Identifier: MIT
+#
 # Compile settings shared by every vesk target, gathered on one interface target.
 #
 # The printed digits depend on every intermediate result being held in the

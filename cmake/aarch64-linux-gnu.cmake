@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The vesk authors
+# SPDX-License-Identifier: MIT
+#
 # Cross-build for 64-bit ARM Linux with Debian's cross compiler, against the
 # arm64 libraries that multiarch installs under /usr/lib/aarch64-linux-gnu.
 # The tests and the tools built for the tests run under qemu-user.

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The vesk authors
+# SPDX-License-Identifier: MIT
+#
 # Cross-compiles vesk for 64-bit Windows with Debian's MinGW-w64 compiler
 # (posix thread model, so std::thread works), linking everything statically
 # so that vesk.exe needs no DLL beside it.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vesk authors
+// SPDX-License-Identifier: MIT
+//
 // The picture of docs/hypercone.png: a hypercone that contains its waist,
 // made by vesk and rendered by the ray tracer. To remake it, in this folder:
 //

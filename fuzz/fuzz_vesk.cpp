@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vesk authors
+// SPDX-License-Identifier: MIT
+//
 // Fuzzes the whole run in-process: each input is an argument list, run
 // through runVesk in a sandbox directory with an existing file in it, and
 // every run must end with a status and keep the file rule.
@@ -13,7 +16,8 @@
 //   - a help or version run that leaves a new file or changes the existing one;
 //   - a failed run that leaves a new file or changes the existing one;
 //   - a completed run that did not write exactly one declaration, cut by
-//     its two end planes, and at most one side view picture;
+//     its two end planes (or, a lattice, with its two end rings), and at
+//     most one side view picture;
 //   - a run that leaves a file descriptor open.
 // The run's own files are then removed and the existing file restored.
 #include <dirent.h>
@@ -115,12 +119,15 @@ void writeExistingFile() {
   std::ofstream(existingName, std::ios::binary | std::ios::trunc) << existingContent;
 }
 
-// The lines of a declaration that cut the quadric at an end height, in
-// either syntax; a declaration without them is the whole infinite surface.
-int endPlaneCount(const std::string& declaration) {
+// The lines of a declaration that stand at an end height: the planes that cut
+// the quadric, in any syntax (a declaration without them is the whole
+// infinite surface), or a lattice's two end rings, which it has instead.
+int endCount(const std::string& declaration) {
+  const bool lattice = declaration.find("\n      union {\n") != std::string::npos;
+  const std::string line = lattice ? "\n         torus { " : "\n         plane ";
   int count = 0;
-  for (std::size_t at = declaration.find("\n         plane "); at != std::string::npos;
-       at = declaration.find("\n         plane ", at + 1)) {
+  for (std::size_t at = declaration.find(line); at != std::string::npos;
+       at = declaration.find(line, at + 1)) {
     ++count;
   }
   return count;
@@ -175,7 +182,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       if (content.rfind("#declare ", 0) != 0) {
         violation("a file without a declaration", arguments);
       }
-      if (endPlaneCount(content) != 2) violation("a declaration without its two planes", arguments);
+      if (endCount(content) != 2) violation("a declaration without its two ends", arguments);
     }
     if (declarations != 1 || pictures > 1) {
       violation("a completed run did not write one declaration and at most one picture",

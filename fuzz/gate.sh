@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The vesk authors
+# SPDX-License-Identifier: MIT
+#
 # The fuzzing that gates CI: a fixed seed and a fixed number of runs over the
 # seeds. The mutations follow from the seed and the coverage alone: compare
 # operands, which hold addresses that differ from process to process, are not

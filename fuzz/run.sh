@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The vesk authors
+# SPDX-License-Identifier: MIT
+#
 # Longer fuzzing with a fresh random seed each time, for a bounded time; not
 # part of CI, whose fuzzing is fuzz/gate.sh. A finding is kept and printed,
 # and running the fuzzer on the kept file reproduces it. Exits non-zero on

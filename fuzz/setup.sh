@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The vesk authors
+# SPDX-License-Identifier: MIT
+#
 # Shared by fuzz/gate.sh and fuzz/run.sh (sourced, not run): builds the
 # fuzzer with clang into $build and makes a scratch directory $work with the
 # seeds in $work/corpus (fuzz/corpus/ and the golden cases' argument lists)

@@ -1,8 +1,13 @@
+// SPDX-FileCopyrightText: 2026 The vesk authors
+// SPDX-License-Identifier: MIT
+//
 // vesk: writes one declaration of a hypercone for the ray tracer's scene language.
+// The run's status stands unless the console could not take its text.
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "app/console_close.h"
 #include "app/run.h"
 
 #ifdef _WIN32
@@ -14,7 +19,7 @@
 int wmain(int argc, wchar_t** argv) {
   std::vector<std::string> arguments;
   for (int index = 0; index < argc; ++index) arguments.push_back(utf8FromWide(argv[index]));
-  return runVesk(arguments, stdout, stderr);
+  return closeConsole(stdout, stderr, runVesk(arguments, stdout, stderr));
 }
 #else
 #include "app/exit_status.h"
@@ -27,6 +32,6 @@ int main(int argc, char** argv) {
   if (!openStandardDescriptors()) return exitError;
   installSignalCleanup();
   const std::vector<std::string> arguments(argv, argv + argc);
-  return runVesk(arguments, stdout, stderr);
+  return closeConsole(stdout, stderr, runVesk(arguments, stdout, stderr));
 }
 #endif

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vesk authors
+// SPDX-License-Identifier: MIT
+//
 // The short bounds hold: at the bound and just below it every evaluation
 // falls short, for seeded requests of both searches; and the quick test of
 // falling short agrees with the whole measure where the measure crosses the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vesk authors
+// SPDX-License-Identifier: MIT
+//
 // splitCoefficient: the integer digits in full and the fraction in exactly the
 // decimals it needs, at most fifteen.
 #include "output/coefficient_text.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vesk authors
+// SPDX-License-Identifier: MIT
+//
 // The progress line and the clearing line on the console: the bytes of each
 // line, and a clearing line as wide as the longest progress line, never
 // narrower than 65 blanks.

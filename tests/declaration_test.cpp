@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vesk authors
+// SPDX-License-Identifier: MIT
+//
 // writeDeclaration: the whole file text in both syntaxes and both layouts,
 // the plane order and formats, the translation, and the optional blocks.
 #include "output/declaration.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vesk authors
+// SPDX-License-Identifier: MIT
+//
 // evaluateShape: every measure of the shape for known radii, A and B, to the
 // 12 decimals the cases are known to, and the degrees factor to the bit.
 #include "geometry/evaluate_shape.h"

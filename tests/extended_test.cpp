@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vesk authors
+// SPDX-License-Identifier: MIT
+//
 // The extended type against independent references: the arc tangents and
 // their conversion to degrees against MPFR's correctly rounded arc tangent,
 // and, where the software type runs on x87 hardware, every rounding

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vesk authors
+// SPDX-License-Identifier: MIT
+//
 // The fast search against the step-by-step one: skipClimb against raises
 // made one by one, and whole searches over seeded tables of requests, which
 // must end with the same B, the same geometry, the same iteration count and

@@ -1,9 +1,13 @@
+// SPDX-FileCopyrightText: 2026 The vesk authors
+// SPDX-License-Identifier: MIT
+//
 // The output file under faults, with the real executable: a file size limit,
 // a full file system, closed standard descriptors, a closed pipe, signals at
 // any moment, many runs on one name at once and a failing run racing a
 // succeeding one. After each, the name holds its whole old bytes or one whole
 // new declaration, and no temporary is left beside it.
 #include <fcntl.h>
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <sched.h>
@@ -11,6 +15,7 @@
 #include <sys/ioctl.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -50,7 +55,12 @@ struct Launch {
   rlim_t sizeLimit = RLIM_INFINITY;
   bool ignoreSizeSignal = false;  // SIGXFSZ ignored, as `trap '' XFSZ` does
   bool hideProc = false;  // an empty /proc, so no temporary can be linked without a name
+  bool asNobody = false;  // run as the user nobody (the test must be root)
+  std::string errorsFile{};  // standard error goes here when given
+  std::string program{};     // the tool to run; empty: the one built
 };
+
+constexpr uid_t nobody = 65534;
 
 struct Child {
   pid_t pid = -1;
@@ -59,7 +69,7 @@ struct Child {
 
 // Starts the tool as Launch says, with every signal at its default action.
 Child launch(const Launch& how) {
-  std::vector<std::string> argv{VESK_EXECUTABLE};
+  std::vector<std::string> argv{how.program.empty() ? VESK_EXECUTABLE : how.program};
   argv.insert(argv.end(), how.arguments.begin(), how.arguments.end());
   std::vector<char*> pointers;
   for (std::string& argument : argv) pointers.push_back(argument.data());
@@ -76,6 +86,15 @@ Child launch(const Launch& how) {
       _exit(77);
     }
     if (chdir(how.directory.c_str()) != 0) _exit(126);
+    if (!how.errorsFile.empty()) {
+      const int errors = open(how.errorsFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
+      dup2(errors, 2);
+      close(errors);
+    }
+    if (how.asNobody &&
+        (setgroups(0, nullptr) != 0 || setgid(nobody) != 0 || setuid(nobody) != 0)) {
+      _exit(125);
+    }
     sigset_t none;
     sigemptyset(&none);
     sigprocmask(SIG_SETMASK, &none, nullptr);
@@ -180,6 +199,17 @@ class FileFaultTest : public testing::Test {
     how.arguments.push_back("/Ocone.inc");
     EXPECT_EQ(runTool(how), 0) << testing::PrintToString(arguments);
     return readWholeFile((directory / "cone.inc").string()).value_or("<none>");
+  }
+
+  // The bytes of the declaration and the picture a successful run with
+  // `arguments` writes to cone.inc and side.svg, from a run of its own.
+  std::pair<std::string, std::string> pairOf(const Arguments& arguments) {
+    const fs::path directory = makeDirectory();
+    Launch how{arguments, directory.string()};
+    how.arguments.insert(how.arguments.end(), {"/Ocone.inc", "/Vside.svg"});
+    EXPECT_EQ(runTool(how), 0) << testing::PrintToString(arguments);
+    return {readWholeFile((directory / "cone.inc").string()).value_or("<none>"),
+            readWholeFile((directory / "side.svg").string()).value_or("<none>")};
   }
 
   std::string path(const char* name) const { return (directory_ / name).string(); }
@@ -368,12 +398,18 @@ TEST_F(FileFaultTest, SignalWhileHeldOnAFullPipeLeavesTheNamesAlone) {
   }
 }
 
-// Signals at random moments of whole runs, so that some come while the file
-// is written, flushed or renamed. With /proc hidden the temporary has a name
-// from its creation on, which the signal handler must remove.
-TEST_F(FileFaultTest, SignalAtAnyMomentLeavesOldOrNewBytes) {
+// Signals at random moments of whole runs that write a declaration and a
+// picture, so that some come while the files are written, flushed or
+// renamed. The two names hold the old pair or the new pair, never one of
+// each: the renames run with the signals held. Only SIGKILL, which cannot be
+// held, may end a run between the renames, and leave a temporary in the
+// moment between naming and renaming it; even then each file is whole. With
+// /proc hidden the temporaries have names from their creation on, which the
+// signal handler must remove.
+TEST_F(FileFaultTest, SignalAtAnyMomentLeavesThePairFromOneRun) {
   const Arguments arguments{"/R2", "/R3", "/L10"};
-  const std::string declaration = declarationOf(arguments);
+  const auto [declaration, picture] = pairOf(arguments);
+  const std::string oldPicture = "<svg/>\n";
   std::mt19937 random(20261223);
   const int signals[] = {SIGINT, SIGTERM, SIGHUP, SIGKILL};
   for (const bool hidden : {false, true}) {
@@ -381,8 +417,9 @@ TEST_F(FileFaultTest, SignalAtAnyMomentLeavesOldOrNewBytes) {
     int ended = 0;
     for (int trial = 0; trial < 200; ++trial) {
       writeFile(path("cone.inc"), oldScene);
+      writeFile(path("side.svg"), oldPicture);
       Launch how{arguments, directory_.string()};
-      how.arguments.push_back("/Ocone.inc");
+      how.arguments.insert(how.arguments.end(), {"/Ocone.inc", "/Vside.svg"});
       how.hideProc = hidden;
       Child child = launch(how);
       std::this_thread::sleep_for(std::chrono::microseconds(random() % 3000));
@@ -395,17 +432,93 @@ TEST_F(FileFaultTest, SignalAtAnyMomentLeavesOldOrNewBytes) {
       ASSERT_TRUE(status == 0 || status == 128 + signalNumber) << where << ": status " << status;
       if (status != 0) ++ended;
       const std::optional<std::string> content = readWholeFile(path("cone.inc"));
+      const std::optional<std::string> drawn = readWholeFile(path("side.svg"));
       ASSERT_TRUE(content == oldScene || content == declaration) << where;
-      // Only a signal that cannot be caught may leave a temporary (in the
-      // moment between naming it and renaming it).
+      ASSERT_TRUE(drawn == oldPicture || drawn == picture) << where;
       if (signalNumber != SIGKILL) {
-        ASSERT_EQ(names(directory_), Names{"cone.inc"}) << where;
+        ASSERT_EQ(content == declaration, drawn == picture) << where << ": a mixed pair";
+        ASSERT_EQ(names(directory_), (Names{"cone.inc", "side.svg"})) << where;
       }
       for (const std::string& name : names(directory_)) {
-        if (name != "cone.inc") fs::remove(directory_ / name);
+        if (name != "cone.inc" && name != "side.svg") fs::remove(directory_ / name);
       }
     }
     EXPECT_GT(ended, 0) << "no signal came before the end of a run";
+  }
+}
+
+// The second replacement fails after the first has moved: a declaration of
+// root's, writable by all, in a folder where everyone may create files but
+// only a file's owner may replace it (mode 1777), and the user nobody runs.
+// The picture's name gets its old file back, or stays absent. Where even
+// that is impossible (a picture that nobody may write but not read, so the
+// folder's protection of hard links refuses a second name for it), the run
+// says on standard error that the picture is new.
+TEST_F(FileFaultTest, FailedSecondReplacementPutsTheFirstBack) {
+  if (geteuid() != 0) GTEST_SKIP() << "needs root, to give the files away";
+  const fs::path sticky = directory_ / "sticky";
+  fs::create_directory(sticky);
+  ASSERT_EQ(chmod(sticky.c_str(), 01777), 0);
+  ASSERT_EQ(chown(directory_.c_str(), nobody, nobody), 0);
+  const std::string declaration = (sticky / "cone.inc").string();
+  const std::string picture = path("side.svg");
+  const bool protectedLinks = readWholeFile("/proc/sys/fs/protected_hardlinks") == "1\n";
+  // The build may lie where nobody may not go: the tool runs from a copy.
+  const fs::path bin = makeDirectory();
+  ASSERT_EQ(chmod(bin.c_str(), 0755), 0);
+  const fs::path program = bin / "vesk";
+  fs::copy_file(VESK_EXECUTABLE, program);
+  const struct {
+    const char* what;
+    std::optional<mode_t> pictureMode;  // the old picture's mode; nothing when there is none
+    bool putBack;
+  } cases[] = {
+      {"an old picture", 0644, true},
+      {"no picture before", std::nullopt, true},
+      {"an old picture that cannot get a second name", 0622, false},
+  };
+  for (const auto& row : cases) {
+    if (!row.putBack && !protectedLinks) continue;
+    writeFile(declaration, "old declaration\n");
+    ASSERT_EQ(chmod(declaration.c_str(), 0666), 0);
+    fs::remove(picture);
+    if (row.pictureMode) {
+      writeFile(picture, "<svg/>\n");
+      ASSERT_EQ(chmod(picture.c_str(), *row.pictureMode), 0);
+      // Only a picture the run may not read is root's; the other is nobody's.
+      if (row.putBack) {
+        ASSERT_EQ(chown(picture.c_str(), nobody, nobody), 0);
+      }
+    }
+    Launch how{{"/R2", "/R3", "/O" + declaration, "/V" + picture}, directory_.string()};
+    how.asNobody = true;
+    how.program = program.string();
+    how.console = Launch::Console::pipe;
+    const fs::path errors = makeDirectory() / "errors";
+    how.errorsFile = errors.string();
+    Child child = launch(how);
+    const std::string console = drain(child);
+    EXPECT_EQ(finish(child), 2) << row.what;
+    EXPECT_NE(console.find("Error writing output file: " + declaration), std::string::npos)
+        << row.what;
+    EXPECT_EQ(readWholeFile(declaration), "old declaration\n") << row.what;
+    const std::optional<std::string> drawn = readWholeFile(picture);
+    const std::string said = readWholeFile(errors.string()).value_or("");
+    const std::string note = "vesk: " + picture +
+                             ": holds the new picture; the old one could not be put back: "
+                             "Operation not permitted\n";
+    if (row.putBack) {
+      EXPECT_EQ(drawn, row.pictureMode ? std::optional<std::string>("<svg/>\n") : std::nullopt)
+          << row.what;
+      EXPECT_EQ(said.find(note), std::string::npos) << row.what;
+    } else {
+      EXPECT_EQ(drawn.value_or("").rfind("<?xml", 0), 0u) << row.what;
+      EXPECT_NE(said.find(note), std::string::npos) << row.what << "\n" << said;
+    }
+    EXPECT_EQ(names(sticky), Names{"cone.inc"}) << row.what;
+    const Names expected =
+        row.pictureMode || !row.putBack ? Names{"side.svg", "sticky"} : Names{"sticky"};
+    EXPECT_EQ(names(directory_), expected) << row.what;
   }
 }
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vesk authors
+// SPDX-License-Identifier: MIT
+//
 // Argument lists the fuzzer found, run through the whole run in-process in a
 // fresh directory that holds an existing file. Each must end with its own
 // status and last console line and keep the file rule: a failed run leaves

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vesk authors
+// SPDX-License-Identifier: MIT
+//
 // End-to-end cases: each directory under tests/golden/ holds one run of the
 // real executable, in a fresh directory:
 //   args      the arguments, one per line

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vesk authors
+// SPDX-License-Identifier: MIT
+//
 // Requests whose radii agree to 15 or 16 digits and whose wanted length is a
 // whole multiple of the spacing of the end heights: the step-by-step search
 // meets each exactly after hundreds of thousands to tens of millions of

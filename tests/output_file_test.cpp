@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vesk authors
+// SPDX-License-Identifier: MIT
+//
 // The output file: opening it touches nothing, committing replaces the whole
 // content in one step, and a file that is discarded, fails or is dropped
 // leaves the name as it was and no temporary behind.
@@ -278,7 +281,7 @@ TEST_F(OutputFileTest, TwoFilesAreStagedBeforeEitherIsReplaced) {
   const OutputFile* failed = nullptr;
   {
     const FileSizeLimit limit(4096);  // the second text cannot be staged
-    failed = commitOutputFiles({{first, small}, {second, large}});
+    failed = commitOutputFiles({{first, small}, {second, large}}).failed;
   }
   EXPECT_EQ(failed, &second);
   EXPECT_EQ(second.error(), EFBIG);
@@ -289,7 +292,7 @@ TEST_F(OutputFileTest, TwoFilesAreStagedBeforeEitherIsReplaced) {
 
   ASSERT_TRUE(first.open(path("first.inc")));
   ASSERT_TRUE(second.open(path("second.svg")));
-  EXPECT_EQ(commitOutputFiles({{first, small}, {second, large}}), nullptr);
+  EXPECT_EQ(commitOutputFiles({{first, small}, {second, large}}).failed, nullptr);
   EXPECT_EQ(readWholeFile(path("first.inc")), small);
   EXPECT_EQ(readWholeFile(path("second.svg")), large);
 }

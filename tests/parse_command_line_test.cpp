@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vesk authors
+// SPDX-License-Identifier: MIT
+//
 // Switch recognition: the forms a switch may take, the lone-prefix joining,
 // and the arguments that are refused, with the exact text the message shows.
 #include "app/parse_command_line.h"

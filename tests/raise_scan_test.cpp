@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vesk authors
+// SPDX-License-Identifier: MIT
+//
 // scanRaises against raises judged one at a time with the whole measure: the
 // same decisive raise whatever the number of threads, its limit, and the
 // progress lines of a long scan.

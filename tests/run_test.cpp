@@ -1,11 +1,17 @@
+// SPDX-FileCopyrightText: 2026 The vesk authors
+// SPDX-License-Identifier: MIT
+//
 // The run as a user meets it: the real executable in a fresh directory, its
 // console bytes, its exit status and the files it leaves behind.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <string>
 #include <vector>
 
 #include "support/run_vesk.h"
+#include "support/spawn_child.h"
+#include "support/temporary_directory.h"
 #include "support/usage_text.h"
 
 namespace {
@@ -14,6 +20,14 @@ using Arguments = std::vector<std::string>;
 
 // The banner and the usage text, as a user sees them before a message.
 const std::string bannerAndUsage = std::string("VESK: HyperCone of One Sheet\n") + usageText;
+
+// The answer to --version: the version, then copyright and licence, as GNU
+// tools give them.
+const std::string versionAnswer =
+    "vesk 1.0\n"
+    "Copyright (c) 2026 The vesk authors\n"
+    "License MIT <https://spdx.org/licenses/MIT.html>: free to use, change and pass on, with no "
+    "warranty.\n";
 
 TEST(Run, EmptyCommandLineShowsTheUsageAndEndsWithOne) {
   const VeskRun run = runVeskExecutable({});
@@ -34,8 +48,8 @@ TEST(Run, HelpAndVersionAloneEndWithZero) {
       {{"-h"}, bannerAndUsage, 0},
       {{"-?"}, bannerAndUsage, 0},
       {{"/?"}, bannerAndUsage, 0},
-      {{"--version"}, "vesk 1.0\n", 0},
-      {{"-V"}, "vesk 1.0\n", 0},
+      {{"--version"}, versionAnswer, 0},
+      {{"-V"}, versionAnswer, 0},
       {{"-H"}, bannerAndUsage + "ERROR: invalid parameter: -H\n", 2},
       {{"--HELP"}, bannerAndUsage + "ERROR: invalid parameter: --HELP\n", 2},
       {{"/?", "/R2"}, bannerAndUsage + "ERROR: invalid parameter: /?\n", 2},
@@ -237,6 +251,44 @@ TEST(Run, WriteFailureIsReportedWithoutTheUsageText) {
   EXPECT_EQ(run.console, "VESK: HyperCone of One Sheet\n\r" + std::string(65, ' ') +
                              "\rError writing output file: /dev/full\n");
   EXPECT_EQ(run.status, 2);
+}
+
+// A console that cannot take its text (`vesk ... >/dev/full`) fails the run
+// with the system's reason on standard error, whatever the run did; a file
+// written before stays as written.
+TEST(Run, ConsoleThatCannotBeWrittenFailsTheRun) {
+  const std::string declaration =
+      runVeskExecutable({"/R2", "/R3", "/B3", "/Ocone.inc"}).file.value_or("<none>");
+  const struct {
+    Arguments arguments;
+    std::string errors;
+    bool writesFile;
+  } cases[] = {
+      {{"/R2", "/R3", "/B3", "/Ocone.inc"}, "", true},
+      {{"--version"}, "", false},
+      {{}, "", false},
+      {{"/X"}, "vesk: ERROR: invalid parameter: /X\n", false},
+  };
+  for (const auto& row : cases) {
+    const std::string where = testing::PrintToString(row.arguments);
+    TemporaryDirectory directory("vesk-full-console");
+    ChildSetup setup;
+    setup.argv = veskCommand(row.arguments);
+    setup.directory = directory.path().string();
+    setup.outputPath = "/dev/full";
+    setup.errorsPath = (directory.path() / "errors").string();
+    const pid_t child = spawnChild(setup);
+    ASSERT_GT(child, 0) << where;
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 2) << where;
+    EXPECT_EQ(readWholeFile(setup.errorsPath),
+              row.errors + "vesk: write error: No space left on device\n")
+        << where;
+    EXPECT_EQ(readWholeFile((directory.path() / "cone.inc").string()),
+              row.writesFile ? std::optional<std::string>(declaration) : std::nullopt)
+        << where;
+  }
 }
 
 }  // namespace

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vesk authors
+// SPDX-License-Identifier: MIT
+//
 // The messages of a search that did not meet its wish, word for word.
 #include "app/search_refusal.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vesk authors
+// SPDX-License-Identifier: MIT
+//
 // Searches as a user meets them, through the real executable: the clearing
 // line after long progress lines, a long search that gets its result, and a
 // search refused as too long.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vesk authors
+// SPDX-License-Identifier: MIT
+//
 // seekLength and seekTheta driven in-process: the iterations they report,
 // the B they settle on, the evaluation they end with, and the wishes they
 // cannot meet.

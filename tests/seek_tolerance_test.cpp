@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vesk authors
+// SPDX-License-Identifier: MIT
+//
 // The tolerance rules of the searches at their edges: when a difference ends
 // a search, falls short, or meets the wish at the end.
 #include "geometry/seek_tolerance.h"

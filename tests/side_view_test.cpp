@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vesk authors
+// SPDX-License-Identifier: MIT
+//
 // drawSideView: a well-formed document whose outline lies on the profile
 // hyperbola, smooth at the page's scale, between the two end planes, with the
 // compression stated exactly when the proportions call for it.

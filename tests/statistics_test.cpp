@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vesk authors
+// SPDX-License-Identifier: MIT
+//
 // The statistics report: the digit count, the width, one aligned line, the
 // comment block of the file and the console block.
 #include "report/statistics.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vesk authors
+// SPDX-License-Identifier: MIT
+//
 // Switch values: the character checks, the conversion, the range checks per
 // switch, the limits that keep the shape finite, and the final checks of
 // finishRequest in their order.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vesk authors
+// SPDX-License-Identifier: MIT
+//
 // ConeRequest: everything the command line sets for one run.
 //
 // parseCommandLine fills it switch by switch over the defaults of its records,
@@ -16,7 +19,7 @@ struct ConeRequest {
   ConeShape shape;         // the radii, A, B and C
   ConeWish wish;           // /L or /T
   double wallThickness = 0;  // /S: the piece is hollow, with a wall this thick
-  DeclarationStyle style;  // /N, /PB, /C, /NS, /NB
+  DeclarationStyle style;  // /N, /PB, /P3, /C, /NS, /NB, /W, /D
 
   OutputFile outputFile;   // the file named by /O, proven openable when /O is read
   OutputFile pictureFile;  // the side view named by /V, proven openable when /V is read
@@ -28,5 +31,7 @@ struct ConeRequest {
   bool outputGiven = false;
   bool pictureGiven = false;
   bool nameGiven = false;
+  bool rodCountGiven = false;
+  bool rodDiameterGiven = false;
   bool wallGiven = false;
 };

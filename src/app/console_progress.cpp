@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vesk authors
+// SPDX-License-Identifier: MIT
+//
 // The progress line and the clearing line, the only console text of a search.
 #include "app/console_progress.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vesk authors
+// SPDX-License-Identifier: MIT
+//
 // ConsoleProgress: a search's progress line on the console, and the clearing
 // line that blanks it once the shape is settled.
 #pragma once

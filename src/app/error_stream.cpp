@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vesk authors
+// SPDX-License-Identifier: MIT
+//
 // The error stream: the echo of the messages and the system's reasons.
 #include "app/error_stream.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vesk authors
+// SPDX-License-Identifier: MIT
+//
 // The error stream: where a failed run also says why, for a script that sends
 // the console to a file or to /dev/null.
 //

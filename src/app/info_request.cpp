@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vesk authors
+// SPDX-License-Identifier: MIT
+//
 // Help and version: the exact texts of the only argument that ask for them.
 #include "app/info_request.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vesk authors
+// SPDX-License-Identifier: MIT
+//
 // Help and version: a command line whose only argument asks for the usage
 // text (--help, -h, -? or /?) or for the version (--version or -V). Every
 // other command line, also one that holds these texts among others, is read

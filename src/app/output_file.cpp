@@ -1,12 +1,20 @@
+// SPDX-FileCopyrightText: 2026 The vesk authors
+// SPDX-License-Identifier: MIT
+//
 // The output file's owner: the steps of a replacement in the run's order.
 #include "app/output_file.h"
 
 #include <cerrno>
+#include <vector>
 
 bool OutputFile::open(const std::string& name) {
   name_ = name;
   replacement_ = prepareReplacement(name, error_);
   return replacement_ != nullptr;
+}
+
+bool OutputFile::sharesTargetWith(const OutputFile& other) const {
+  return isOpen() && other.isOpen() && sameTarget(*replacement_, *other.replacement_);
 }
 
 bool OutputFile::stage(const std::string& text) {
@@ -15,27 +23,28 @@ bool OutputFile::stage(const std::string& text) {
   return error_ == 0;
 }
 
-bool OutputFile::complete() {
-  error_ = replacement_ ? completeReplacement(*replacement_) : EBADF;
-  discard();
-  return error_ == 0;
-}
-
-OutputFile* commitOutputFiles(std::initializer_list<PendingOutput> outputs) {
-  OutputFile* failed = nullptr;
+CommitResult commitOutputFiles(std::initializer_list<PendingOutput> outputs) {
+  CommitResult result;
+  std::vector<ReplacementState*> states;
   for (const PendingOutput& output : outputs) {
     if (!output.file.stage(output.text)) {
-      failed = &output.file;
+      result.failed = &output.file;
       break;
     }
+    states.push_back(output.file.replacement_.get());
   }
-  for (const PendingOutput& output : outputs) {
-    if (failed == nullptr && !output.file.complete()) failed = &output.file;
-    output.file.discard();
+  if (result.failed == nullptr) {
+    const Completion completion = completeReplacements(states);
+    if (completion.failed < states.size()) {
+      result.failed = &(outputs.begin() + completion.failed)->file;
+      result.failed->error_ = completion.error;
+      result.restoreError = completion.restoreError;
+    }
   }
-  return failed;
+  for (const PendingOutput& output : outputs) output.file.discard();
+  return result;
 }
 
 bool commitOutputFile(OutputFile& file, const std::string& text) {
-  return commitOutputFiles({{file, text}}) == nullptr;
+  return commitOutputFiles({{file, text}}).failed == nullptr;
 }

@@ -1,18 +1,26 @@
-// OutputFile: the declaration file named by /O, owned by the run from the
-// moment /O is read until its new content is in place or the owner goes away.
+// SPDX-FileCopyrightText: 2026 The vesk authors
+// SPDX-License-Identifier: MIT
+//
+// OutputFile: an output file named on the command line (the declaration of
+// /O, the picture of /V), owned by the run from the moment its switch is read
+// until its new content is in place or the owner goes away.
 //
 // Opening it proves that the name can be replaced but neither creates, empties
-// nor writes it, so a name that cannot be opened is reported in /O's place
-// among the messages. Committing builds the new content beside the name and
-// moves it over the name in one step; until then the name keeps its old bytes
-// (or stays absent), and an owner that goes away uncommitted leaves it so. The
-// owner can be moved but not copied, so the file is cleaned up exactly once.
+// nor writes it, so a name that cannot be opened is reported in its switch's
+// place among the messages. Committing builds the new content beside the name
+// and moves it over the name in one step; until then the name keeps its old
+// bytes (or stays absent), and an owner that goes away uncommitted leaves it
+// so. The owner can be moved but not copied, so the file is cleaned up
+// exactly once.
 #pragma once
 
 #include <initializer_list>
 #include <string>
 
 #include "app/replace_file.h"
+
+struct PendingOutput;
+struct CommitResult;
 
 class OutputFile {
  public:
@@ -29,20 +37,24 @@ class OutputFile {
   // The errno value of the last open or commit that failed; 0 when none did.
   int error() const { return error_; }
 
+  // True when the open file is a device or a pipe, written as it is.
+  bool writesInPlace() const { return isOpen() && writtenInPlace(*replacement_); }
+
+  // True when this open file and `other` would give their texts to one file,
+  // however the two names spell it (see sameTarget).
+  bool sharesTargetWith(const OutputFile& other) const;
+
   // Writes `text` into a temporary beside the name and flushes it to disk;
   // the name is not touched yet. Returns false on failure (see error()); the
   // file is then discarded.
   bool stage(const std::string& text);
-
-  // Moves the staged text over the name. Returns false on failure (see
-  // error()); the name then keeps its old bytes. Either way the file is closed.
-  bool complete();
 
   // Gives up the file: a temporary is removed and the name left as it was.
   // Does nothing when nothing is open.
   void discard() { replacement_.reset(); }
 
  private:
+  friend CommitResult commitOutputFiles(std::initializer_list<PendingOutput> outputs);
   std::string name_;
   Replacement replacement_;
   int error_ = 0;
@@ -54,12 +66,18 @@ struct PendingOutput {
   const std::string& text;
 };
 
-// Gives every file its text: each text is staged first, and only when all are
-// staged are they moved into place, in the order given. A failing stage thus
-// changes no name; a failing move leaves the files before it replaced and the
-// rest as they were. Returns the file that failed, or nullptr when all
-// succeeded. Every file is closed afterwards.
-OutputFile* commitOutputFiles(std::initializer_list<PendingOutput> outputs);
+// How a commit of several files ended.
+struct CommitResult {
+  OutputFile* failed = nullptr;  // the file that failed (see its error()); null when none did
+  int restoreError = 0;          // 0, or why a file replaced before it could not be put back
+};
+
+// Gives every file its text, as one: each text is staged first, and only when
+// all are staged do the names change, devices first, then the files in the
+// order given (see completeReplacements). A failing stage changes no name; a
+// failing move puts the files moved before it back, unless restoreError says
+// that this could not be done. Every file is closed afterwards.
+CommitResult commitOutputFiles(std::initializer_list<PendingOutput> outputs);
 
 // Gives one file its text; true on success, as commitOutputFiles.
 bool commitOutputFile(OutputFile& file, const std::string& text);

@@ -1,5 +1,9 @@
+// SPDX-FileCopyrightText: 2026 The vesk authors
+// SPDX-License-Identifier: MIT
+//
 // Switch recognition: each argument is offered to the switch tests in a fixed
-// order (/PB, /P3, /NS, /NB, /C, /R, /L, /T, /A, /B, /O, /V, /N, /S) until one takes it.
+// order (/PB, /P3, /NS, /NB, /C, /R, /L, /T, /A, /B, /O, /V, /W, /D, /N, /S) until
+// one takes it.
 #include "app/parse_command_line.h"
 
 #include <cstddef>
@@ -43,7 +47,8 @@ constexpr ValueSwitchTest valueSwitches[] = {
     {'r', nullptr, ValueSwitch::radius}, {'l', nullptr, ValueSwitch::length},
     {'t', "t!", ValueSwitch::theta},     {'a', nullptr, ValueSwitch::a},
     {'b', nullptr, ValueSwitch::b},      {'o', nullptr, ValueSwitch::output},
-    {'v', nullptr, ValueSwitch::picture}, {'n', nullptr, ValueSwitch::name},
+    {'v', nullptr, ValueSwitch::picture}, {'w', nullptr, ValueSwitch::rodCount},
+    {'d', nullptr, ValueSwitch::rodDiameter}, {'n', nullptr, ValueSwitch::name},
     {'s', nullptr, ValueSwitch::wall},
 };
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vesk authors
+// SPDX-License-Identifier: MIT
+//
 // Switch recognition: walks the arguments from left to right and decides which
 // switch each one is.
 //

@@ -1,13 +1,20 @@
-// Replacing a file's content in one step: the platform's file operations
+// SPDX-FileCopyrightText: 2026 The vesk authors
+// SPDX-License-Identifier: MIT
+//
+// Replacing files' content in one step: the platform's file operations
 // behind OutputFile.
 //
 // The new content is built in a temporary beside the target, flushed to disk
 // and then moved over the name, so the name holds its complete old bytes or the
-// complete new ones at every moment. Each platform implements these four steps
-// in a file of its own; every failure returns an errno value (0 is success).
+// complete new ones at every moment. Several files are replaced as one: all
+// are staged before any name changes, and a failure to move one puts the
+// ones moved before it back. Each platform implements these steps in files
+// of its own; every failure returns an errno value (0 is success).
 #pragma once
 
+#include <cstddef>
 #include <memory>
+#include <span>
 #include <string>
 
 // One pending replacement, in the platform's own terms.
@@ -22,10 +29,20 @@ using Replacement = std::unique_ptr<ReplacementState, ReplacementStateDeleter>;
 // Checks that the file `name` can be replaced, without creating, emptying or
 // changing it (a platform may already make its temporary here, one that
 // vanishes by itself). A symbolic link is followed: its final target is the
-// file that gets the new content, and the link stays. A device or a pipe is
+// file that gets the new content, and the link stays. A device or a pipe, also
+// one reached through the system's own links (/dev/stdout, /dev/fd/N), is
 // opened here and later written as it is, since it has no content to replace.
 // On failure returns null and sets `error`.
 Replacement prepareReplacement(const std::string& name, int& error);
+
+// True when the replacement writes a device or a pipe as it is.
+bool writtenInPlace(const ReplacementState& state);
+
+// True when two prepared replacements would give their texts to one file:
+// the same final name in the same folder (the folder known by its identity,
+// not its spelling), or one existing file under two names. Two replacements
+// written in place never count as one.
+bool sameTarget(const ReplacementState& first, const ReplacementState& second);
 
 // Writes all of `text` into a new temporary beside the target and flushes it to
 // disk; the name is not touched yet. A file that exists keeps its permission
@@ -34,10 +51,23 @@ Replacement prepareReplacement(const std::string& name, int& error);
 // failure the temporary is gone.
 int stageReplacement(ReplacementState& state, const std::string& text);
 
-// Moves the staged temporary over the name in one step, then flushes the
-// directory. Returns 0 or an errno value; after a failure the name holds its
-// old bytes and the temporary is gone.
-int completeReplacement(ReplacementState& state);
+// How completing several replacements together ended.
+struct Completion {
+  std::size_t failed = 0;  // the index of the one that failed; the count when none did
+  int error = 0;           // why it failed
+  int restoreError = 0;    // 0, or why a file moved before it could not be put back
+};
+
+// Completes the staged replacements `states` together. Devices and pipes are
+// written first, in their order; then every temporary gets its name, the old
+// file of each name but the last is kept under a second name, and the
+// temporaries are moved over their names back to back, in their order, with
+// the signals held. When a move fails, the names moved before it get their
+// old files back (or, where they were new, vanish again), and the kept names
+// go. restoreError is set only when that could not be done, for want of a
+// second name on the file system or of the permission to move it back.
+// Afterwards each directory is flushed and every state is closed.
+Completion completeReplacements(std::span<ReplacementState* const> states);
 
 // Removes a temporary not yet moved into place and closes what is open; the
 // name is left as it is. Safe to call at any step, and more than once.

@@ -1,13 +1,16 @@
-// Replacing a file's content in one step, with POSIX file operations.
+// SPDX-FileCopyrightText: 2026 The vesk authors
+// SPDX-License-Identifier: MIT
+//
+// Preparing and staging a replacement, with POSIX file operations.
 //
 // The temporary is made in the target's directory, so that renaming it over
 // the target is one step of the file system. Where the system offers it
 // (O_TMPFILE on Linux), the temporary has no name at all until its content is
 // complete and flushed: a run that ends in any way before then leaves nothing
-// behind. It then gets a unique name and is renamed over the target, with the
-// signals held back for those two steps. Elsewhere a named temporary (created
-// exclusively, with a unique name) is used; it is removed on failure and by
-// the signal handler.
+// behind. It gets a unique name, watched by the signal handler, just before
+// the names change (replace_together_posix.cpp). Elsewhere a named temporary
+// (created exclusively, with a unique name) is used; it is removed on failure
+// and by the signal handler.
 #include "app/replace_file.h"
 
 #include <fcntl.h>
@@ -20,18 +23,10 @@
 #include <cstddef>
 #include <cstdio>
 #include <ctime>
+#include <functional>
 
+#include "app/replace_state_posix.h"
 #include "app/signal_cleanup.h"
-
-struct ReplacementState {
-  int directory = -1;          // the directory that holds the target
-  std::string target;          // the target's name inside `directory`
-  int device = -1;             // a device or pipe, written as it is
-  std::string deviceText;      // what the device is given when the replacement completes
-  int temporary = -1;          // the new content, open while >= 0
-  std::string temporaryName;   // the temporary's name while it has one
-  int watchSlot = -1;          // its slot with the signal handler, or -1
-};
 
 namespace {
 
@@ -43,13 +38,14 @@ constexpr int mostLinksFollowed = 40;
 // another run made at the same moment.
 constexpr int mostNameTries = 100;
 
+}  // namespace
+
 void closeDescriptor(int& descriptor) {
   if (descriptor >= 0) close(descriptor);
   descriptor = -1;
 }
 
-// A name for a temporary that no other run will pick: hidden, short, with 48
-// random bits.
+// Hidden, short, with 48 random bits.
 std::string freshTemporaryName() {
   unsigned char bits[6] = {};
   if (getrandom(bits, sizeof bits, GRND_NONBLOCK) != static_cast<ssize_t>(sizeof bits)) {
@@ -70,6 +66,8 @@ std::string freshTemporaryName() {
                 bits[3], bits[4], bits[5]);
   return name;
 }
+
+namespace {
 
 // Follows symbolic links at the end of `name` until it names something that
 // is not a link, or nothing. `status` is filled when it names something.
@@ -98,7 +96,8 @@ int followLinks(const std::string& name, std::string& path, bool& exists, struct
   return ELOOP;
 }
 
-// Writes all of `text`, going on after partial writes and interruptions.
+}  // namespace
+
 int writeAll(int descriptor, const std::string& text) {
   std::size_t done = 0;
   while (done < text.size()) {
@@ -112,6 +111,8 @@ int writeAll(int descriptor, const std::string& text) {
   }
   return 0;
 }
+
+namespace {
 
 // True when /proc gives each open descriptor a path, through which a
 // temporary without a name can be linked into its directory.
@@ -142,19 +143,14 @@ int openUnnamedTemporary(ReplacementState& state) {
 // Creates a named temporary in the target's directory, watched by the signal
 // handler from the moment it exists.
 int openNamedTemporary(ReplacementState& state) {
-  for (int tries = 0; tries < mostNameTries; ++tries) {
-    const std::string name = freshTemporaryName();
-    const SignalHold hold;
-    state.temporary = openat(state.directory, name.c_str(),
-                             O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-    if (state.temporary >= 0) {
-      state.temporaryName = name;
-      state.watchSlot = watchTemporary(state.directory, state.temporaryName.c_str());
-      return 0;
-    }
-    if (errno != EEXIST) return errno;
-  }
-  return EEXIST;
+  return makeUnderFreshName(
+      state.directory,
+      [&](const char* name) {
+        state.temporary = openat(state.directory, name,
+                                 O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        return state.temporary >= 0 ? 0 : errno;
+      },
+      state.temporaryName, state.watchSlot);
 }
 
 // Gives the temporary the permission bits and, where allowed, the owner and
@@ -180,74 +176,82 @@ int keepAttributes(const ReplacementState& state) {
   return 0;
 }
 
-// Gives the unnamed temporary a fresh name in its directory.
-int linkUnnamedTemporary(ReplacementState& state) {
+}  // namespace
+
+int makeUnderFreshName(int directory, const std::function<int(const char* name)>& make,
+                       std::string& made, int& slot) {
   for (int tries = 0; tries < mostNameTries; ++tries) {
     const std::string name = freshTemporaryName();
-    // A privileged process links the descriptor itself; any other goes
-    // through the descriptor's path in /proc.
-    int linked = linkat(state.temporary, "", state.directory, name.c_str(), AT_EMPTY_PATH);
-    if (linked != 0 && errno != EEXIST) {
-      char path[64];
-      std::snprintf(path, sizeof path, "/proc/self/fd/%d", state.temporary);
-      linked = linkat(AT_FDCWD, path, state.directory, name.c_str(), AT_SYMLINK_FOLLOW);
-    }
-    if (linked == 0) {
-      state.temporaryName = name;
+    const SignalHold hold;
+    const int error = make(name.c_str());
+    if (error == 0) {
+      made = name;
+      slot = watchTemporary(directory, made.c_str());
       return 0;
     }
-    if (errno != EEXIST) return errno;
+    if (error != EEXIST) return error;
   }
   return EEXIST;
 }
 
-// Removes the temporary's name, if it has one, and stops watching it.
-void removeTemporaryName(ReplacementState& state) {
-  if (state.temporaryName.empty()) return;
-  const SignalHold hold;
-  unlinkat(state.directory, state.temporaryName.c_str(), 0);
-  unwatchTemporary(state.watchSlot);
-  state.watchSlot = -1;
-  state.temporaryName.clear();
+int nameTemporary(ReplacementState& state) {
+  if (!state.temporaryName.empty()) return 0;
+  return makeUnderFreshName(
+      state.directory,
+      [&](const char* name) {
+        // A privileged process links the descriptor itself; any other goes
+        // through the descriptor's path in /proc.
+        if (linkat(state.temporary, "", state.directory, name, AT_EMPTY_PATH) == 0) return 0;
+        if (errno == EEXIST) return EEXIST;
+        char path[64];
+        std::snprintf(path, sizeof path, "/proc/self/fd/%d", state.temporary);
+        return linkat(AT_FDCWD, path, state.directory, name, AT_SYMLINK_FOLLOW) == 0 ? 0 : errno;
+      },
+      state.temporaryName, state.watchSlot);
 }
 
-}  // namespace
+void removeWatchedName(int directory, std::string& name, int& slot) {
+  if (name.empty()) return;
+  const SignalHold hold;
+  unlinkat(directory, name.c_str(), 0);
+  unwatchTemporary(slot);
+  slot = -1;
+  name.clear();
+}
+
+void removeTemporaryName(ReplacementState& state) {
+  removeWatchedName(state.directory, state.temporaryName, state.watchSlot);
+}
+
+void removeKeptName(ReplacementState& state) {
+  removeWatchedName(state.directory, state.keptName, state.keptSlot);
+}
 
 void ReplacementStateDeleter::operator()(ReplacementState* state) const noexcept {
   abandonReplacement(*state);
   delete state;
 }
 
-Replacement prepareReplacement(const std::string& name, int& error) {
-  error = 0;
-  if (name.empty()) {
-    error = ENOENT;
-    return nullptr;
-  }
-  std::string path;
-  bool exists = false;
-  struct stat status {};
-  error = followLinks(name, path, exists, status);
-  if (error != 0) return nullptr;
+namespace {
 
+// Opens a device or a pipe to be written as it is. O_NONBLOCK makes a pipe
+// without a reader fail at once instead of waiting for one; the text is then
+// written in the ordinary way.
+Replacement openInPlace(const std::string& name, int& error) {
   Replacement state(new ReplacementState);
-  if (exists && S_ISDIR(status.st_mode)) {
-    error = EISDIR;
+  state->device = open(name.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (state->device < 0) {
+    error = errno;
     return nullptr;
   }
-  if (exists && !S_ISREG(status.st_mode)) {
-    // O_NONBLOCK makes a pipe without a reader fail at once instead of
-    // waiting for one; the text is then written in the ordinary way.
-    state->device = open(path.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (state->device < 0) {
-      error = errno;
-      return nullptr;
-    }
-    const int flags = fcntl(state->device, F_GETFL);
-    if (flags >= 0) fcntl(state->device, F_SETFL, flags & ~O_NONBLOCK);
-    return state;
-  }
+  const int flags = fcntl(state->device, F_GETFL);
+  if (flags >= 0) fcntl(state->device, F_SETFL, flags & ~O_NONBLOCK);
+  return state;
+}
 
+// Opens the folder of `path`, the file (existing or not) to be replaced.
+Replacement prepareFile(const std::string& path, bool exists, int& error) {
+  Replacement state(new ReplacementState);
   const std::size_t slash = path.rfind('/');
   const std::string folder =
       slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
@@ -272,6 +276,71 @@ Replacement prepareReplacement(const std::string& name, int& error) {
   return state;
 }
 
+bool sameFile(const struct stat& first, const struct stat& second) {
+  return first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+}
+
+}  // namespace
+
+Replacement prepareReplacement(const std::string& name, int& error) {
+  error = 0;
+  if (name.empty()) {
+    error = ENOENT;
+    return nullptr;
+  }
+  // What the name opens, through every link, the system's own included:
+  // /dev/stdout or /dev/fd/N lead through /proc to a pipe or a terminal,
+  // whose link text ("pipe:[N]") is no path.
+  struct stat opened {};
+  const bool reachable = stat(name.c_str(), &opened) == 0;
+  if (!reachable && errno != ENOENT) {
+    error = errno;
+    return nullptr;
+  }
+  if (reachable && S_ISDIR(opened.st_mode)) {
+    error = EISDIR;
+    return nullptr;
+  }
+  if (reachable && !S_ISREG(opened.st_mode)) return openInPlace(name, error);
+
+  // A file is replaced under the name its links end at, or created there.
+  std::string path;
+  bool exists = false;
+  struct stat status {};
+  error = followLinks(name, path, exists, status);
+  if (error != 0) return nullptr;
+  // A file reached through a descriptor (/dev/fd/N) may have lost its name
+  // since ("cone.inc (deleted)"), and then has none to replace. (Another run
+  // may replace or create the name meanwhile; that changes nothing here.)
+  if (reachable && !exists) {
+    error = ENOENT;
+    return nullptr;
+  }
+  if (exists && !S_ISREG(status.st_mode)) {
+    error = S_ISDIR(status.st_mode) ? EISDIR : ENOENT;
+    return nullptr;
+  }
+  return prepareFile(path, exists, error);
+}
+
+bool writtenInPlace(const ReplacementState& state) { return state.device >= 0; }
+
+bool sameTarget(const ReplacementState& first, const ReplacementState& second) {
+  if (first.directory < 0 || second.directory < 0) return false;
+  struct stat firstFolder {};
+  struct stat secondFolder {};
+  if (fstat(first.directory, &firstFolder) != 0 || fstat(second.directory, &secondFolder) != 0) {
+    return false;
+  }
+  if (sameFile(firstFolder, secondFolder) && first.target == second.target) return true;
+  // One file under two names: replacing the one would leave the other.
+  struct stat firstFile {};
+  struct stat secondFile {};
+  return fstatat(first.directory, first.target.c_str(), &firstFile, AT_SYMLINK_NOFOLLOW) == 0 &&
+         fstatat(second.directory, second.target.c_str(), &secondFile, AT_SYMLINK_NOFOLLOW) == 0 &&
+         sameFile(firstFile, secondFile);
+}
+
 int stageReplacement(ReplacementState& state, const std::string& text) {
   if (state.device >= 0) {
     state.deviceText = text;  // written when the replacement completes, after every file is staged
@@ -290,40 +359,8 @@ int stageReplacement(ReplacementState& state, const std::string& text) {
   return error;
 }
 
-int completeReplacement(ReplacementState& state) {
-  if (state.device >= 0) {
-    const int error = writeAll(state.device, state.deviceText);
-    const bool closed = close(state.device) == 0;
-    state.device = -1;
-    return error != 0 ? error : closed ? 0 : errno;
-  }
-  if (state.temporary < 0) return EBADF;
-  int error = 0;
-  {
-    // Linked, renamed and forgotten as one step for the signal handler.
-    const SignalHold hold;
-    if (state.temporaryName.empty()) error = linkUnnamedTemporary(state);
-    if (error == 0) {
-      if (renameat(state.directory, state.temporaryName.c_str(), state.directory,
-                   state.target.c_str()) == 0) {
-        unwatchTemporary(state.watchSlot);
-        state.watchSlot = -1;
-        state.temporaryName.clear();
-      } else {
-        error = errno;
-      }
-    }
-  }
-  removeTemporaryName(state);
-  closeDescriptor(state.temporary);
-  // The rename itself is made durable too; it has already happened, so a
-  // failure here changes nothing about the name's content.
-  if (error == 0) fsync(state.directory);
-  closeDescriptor(state.directory);
-  return error;
-}
-
 void abandonReplacement(ReplacementState& state) noexcept {
+  removeKeptName(state);
   removeTemporaryName(state);
   closeDescriptor(state.temporary);
   closeDescriptor(state.device);

@@ -1,34 +1,24 @@
-// Replacing a file's content in one step, with the Windows file API. The new
-// content is written to a temporary file in the target's own directory,
-// flushed to disk and then moved over the name in one step by the file
-// system's own replacement, so the name holds the complete old bytes or the
-// complete new declaration at every moment.
+// SPDX-FileCopyrightText: 2026 The vesk authors
+// SPDX-License-Identifier: MIT
+//
+// Preparing and staging a replacement, with the Windows file API. The new
+// content is written to a temporary file in the target's own directory and
+// flushed to disk; the file system's own replacement later moves it over the
+// name in one step (replace_together_windows.cpp), so the name holds the
+// complete old bytes or the complete new declaration at every moment.
 //
 // The temporary is created when /O is read (which proves that the directory
 // takes new files) and is marked for deletion from the start: however the
 // process ends before the move, the system removes it. The mark is taken back
 // only just before the move. The declaration file is a text
 // file, so its lines end with CR LF here.
-#include <windows.h>
-
 #include <cerrno>
 #include <string>
 
 #include "app/replace_file.h"
+#include "app/replace_state_windows.h"
 #include "platform/wide_text.h"
 
-struct ReplacementState {
-  std::string name;            // the target, as given
-  HANDLE handle = nullptr;     // the temporary or the device, open while not null
-  std::string temporaryName;   // empty when writing straight to a device
-  bool goesOnClose = false;    // the system deletes the temporary when it is closed
-  std::string deviceText;      // what a device is given when the replacement completes
-};
-
-namespace {
-
-// The errno value closest to the system's last error, so that callers see one
-// kind of reason on every system.
 int lastError() {
   switch (GetLastError()) {
     case ERROR_FILE_NOT_FOUND:
@@ -55,6 +45,21 @@ bool setDeleteOnClose(HANDLE handle, bool deleteIt) {
                                     sizeof disposition) != 0;
 }
 
+int writeAll(HANDLE handle, const std::string& bytes) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const std::size_t left = bytes.size() - done;
+    const DWORD chunk = left > 1u << 30 ? 1u << 30 : static_cast<DWORD>(left);
+    DWORD written = 0;
+    if (!WriteFile(handle, bytes.data() + done, chunk, &written, nullptr)) return lastError();
+    if (written == 0) return EIO;
+    done += written;
+  }
+  return 0;
+}
+
+namespace {
+
 // Creates a temporary with a name of its own beside the target: the name with
 // a suffix of the process id and a counter, so concurrent runs never share one.
 int createTemporary(ReplacementState& state) {
@@ -77,17 +82,41 @@ int createTemporary(ReplacementState& state) {
   return EEXIST;
 }
 
-int writeAll(HANDLE handle, const std::string& bytes) {
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const std::size_t left = bytes.size() - done;
-    const DWORD chunk = left > 1u << 30 ? 1u << 30 : static_cast<DWORD>(left);
-    DWORD written = 0;
-    if (!WriteFile(handle, bytes.data() + done, chunk, &written, nullptr)) return lastError();
-    if (written == 0) return EIO;
-    done += written;
-  }
-  return 0;
+// A file's identity: its volume and its index on it.
+struct FileIdentity {
+  DWORD volume = 0, high = 0, low = 0;
+  bool operator==(const FileIdentity&) const = default;
+};
+
+// The identity of the existing file or folder `path`; false when it has none.
+bool identityOf(const std::wstring& path, FileIdentity& identity) {
+  const HANDLE handle = CreateFileW(path.c_str(), FILE_READ_ATTRIBUTES,
+                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                    OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) return false;
+  BY_HANDLE_FILE_INFORMATION information{};
+  const bool known = GetFileInformationByHandle(handle, &information) != 0;
+  CloseHandle(handle);
+  identity = {information.dwVolumeSerialNumber, information.nFileIndexHigh,
+              information.nFileIndexLow};
+  return known;
+}
+
+// The full path of `name`, split into its folder (with its last separator)
+// and its final name.
+bool splitFullPath(const std::string& name, std::wstring& folder, std::wstring& last) {
+  const std::wstring wide = wideFromUtf8(name);
+  const DWORD size = GetFullPathNameW(wide.c_str(), 0, nullptr, nullptr);
+  if (size == 0) return false;
+  std::wstring full(size, L'\0');
+  const DWORD length = GetFullPathNameW(wide.c_str(), size, full.data(), nullptr);
+  if (length == 0 || length >= size) return false;
+  full.resize(length);
+  const std::size_t separator = full.find_last_of(L"\\/");
+  if (separator == std::wstring::npos) return false;
+  folder = full.substr(0, separator + 1);
+  last = full.substr(separator + 1);
+  return true;
 }
 
 // The text with each LF written as CR LF, as in a text file here.
@@ -99,18 +128,6 @@ std::string withCrLf(const std::string& text) {
     lines.push_back(c);
   }
   return lines;
-}
-
-// Moves the finished temporary over the target. An existing target is
-// replaced so that it keeps its attributes and security settings; a missing
-// one is simply named.
-bool moveIntoPlace(const std::wstring& temporary, const std::wstring& target) {
-  if (ReplaceFileW(target.c_str(), temporary.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS,
-                   nullptr, nullptr)) {
-    return true;
-  }
-  return MoveFileExW(temporary.c_str(), target.c_str(),
-                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
 }
 
 }  // namespace
@@ -157,43 +174,36 @@ int stageReplacement(ReplacementState& state, const std::string& text) {
   return error;
 }
 
-int completeReplacement(ReplacementState& state) {
-  if (state.handle == nullptr) return EBADF;
-  if (state.temporaryName.empty()) {
-    const int error = writeAll(state.handle, state.deviceText);
-    CloseHandle(state.handle);
-    state.handle = nullptr;
-    return error;
+bool writtenInPlace(const ReplacementState& state) {
+  return state.handle != nullptr && state.temporaryName.empty();
+}
+
+bool sameTarget(const ReplacementState& first, const ReplacementState& second) {
+  if (writtenInPlace(first) || writtenInPlace(second)) return false;
+  std::wstring firstFolder, firstLast, secondFolder, secondLast;
+  FileIdentity firstId{}, secondId{};
+  if (splitFullPath(first.name, firstFolder, firstLast) &&
+      splitFullPath(second.name, secondFolder, secondLast) && identityOf(firstFolder, firstId) &&
+      identityOf(secondFolder, secondId) && firstId == secondId &&
+      CompareStringOrdinal(firstLast.c_str(), -1, secondLast.c_str(), -1, TRUE) == CSTR_EQUAL) {
+    return true;
   }
-  // The temporary keeps its mark while other outputs are staged; it is taken
-  // back only now, just before the move, so a run that dies sooner leaves
-  // nothing behind.
-  if (state.goesOnClose) {
-    if (!setDeleteOnClose(state.handle, false)) {
-      const int error = lastError();
-      abandonReplacement(state);
-      return error;
-    }
-    state.goesOnClose = false;
-  }
-  const std::wstring temporary = wideFromUtf8(state.temporaryName);
-  CloseHandle(state.handle);
-  state.handle = nullptr;
-  state.temporaryName.clear();
-  if (moveIntoPlace(temporary, wideFromUtf8(state.name))) return 0;
-  const int error = lastError();
-  DeleteFileW(temporary.c_str());
-  return error;
+  // One file under two names (a hard link, or a short 8.3 name).
+  return identityOf(wideFromUtf8(first.name), firstId) &&
+         identityOf(wideFromUtf8(second.name), secondId) && firstId == secondId;
 }
 
 void abandonReplacement(ReplacementState& state) noexcept {
-  if (state.handle == nullptr) return;
-  CloseHandle(state.handle);
-  state.handle = nullptr;
+  if (state.handle != nullptr) {
+    CloseHandle(state.handle);
+    state.handle = nullptr;
+  }
   // A temporary that the system does not delete by itself is deleted by name.
   if (!state.temporaryName.empty() && !state.goesOnClose) {
     DeleteFileW(wideFromUtf8(state.temporaryName).c_str());
   }
   state.temporaryName.clear();
   state.goesOnClose = false;
+  if (!state.keptName.empty()) DeleteFileW(wideFromUtf8(state.keptName).c_str());
+  state.keptName.clear();
 }

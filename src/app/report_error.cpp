@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vesk authors
+// SPDX-License-Identifier: MIT
+//
 // reportError: formats one message line and ends the run through RunError.
 #include <cstdarg>
 #include <cstdio>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vesk authors
+// SPDX-License-Identifier: MIT
+//
 // The run sequence: banner, command line, shape, clearing line, declaration,
 // statistics, farewell. Every error ends the run here, through RunError.
 #include "app/run.h"
@@ -17,7 +20,6 @@
 #include "app/info_request.h"
 #include "app/parse_command_line.h"
 #include "app/run_error.h"
-#include "app/same_file.h"
 #include "app/search_refusal.h"
 #include "app/shell_refusal.h"
 #include "app/switch_values.h"
@@ -36,35 +38,33 @@ std::string writeErrorMessage(const OutputFile& file) {
   return "Error writing output file: " + file.name() + "\n";
 }
 
-// Gives the declaration and, with /V, the picture their new content. Both are
-// staged before either name changes, so a failed write changes neither. A
-// device is written only when the files complete, so it goes first; otherwise
-// the picture does, and the declaration, a scene's own file, changes last.
+// Gives the declaration and, with /V, the picture their new content, as one:
+// both are staged before either name changes, devices and pipes are written
+// first, then the picture is moved into place and the declaration, a
+// scene's own file, last. A failed move of the declaration puts the old
+// picture back; where even that fails, the error stream says that the
+// picture is new.
 void commitFiles(ConeRequest& request, const std::string& declaration,
                  const std::string& picture) {
   const auto reasonOf = [](const OutputFile& file) {
     return FileReason{file.name(), file.error()};
   };
-  if (!request.pictureGiven) {
-    if (!commitOutputFile(request.outputFile, declaration)) {
-      throw RunError(writeErrorMessage(request.outputFile), false, reasonOf(request.outputFile));
-    }
-    return;
-  }
-  const bool declarationFirst = writtenInPlace(request.outputFile.name()) &&
-                                !writtenInPlace(request.pictureFile.name());
-  const PendingOutput pictureOutput{request.pictureFile, picture};
-  const PendingOutput declarationOutput{request.outputFile, declaration};
-  const OutputFile* failed = declarationFirst
-                                 ? commitOutputFiles({declarationOutput, pictureOutput})
-                                 : commitOutputFiles({pictureOutput, declarationOutput});
-  if (failed == &request.pictureFile) {
+  const CommitResult result =
+      request.pictureGiven
+          ? commitOutputFiles({{request.pictureFile, picture}, {request.outputFile, declaration}})
+          : commitOutputFiles({{request.outputFile, declaration}});
+  if (result.failed == &request.pictureFile) {
     throw RunError("Error writing picture file: " + request.pictureFile.name() + "\n", false,
                    reasonOf(request.pictureFile));
   }
-  if (failed != nullptr) {
-    throw RunError(writeErrorMessage(request.outputFile), false, reasonOf(request.outputFile));
+  if (result.failed == nullptr) return;
+  RunError error(writeErrorMessage(request.outputFile), false, reasonOf(request.outputFile));
+  if (result.restoreError != 0) {
+    error.addNote(FileReason{
+        request.pictureFile.name() + ": holds the new picture; the old one could not be put back",
+        result.restoreError});
   }
+  throw error;
 }
 
 // Evaluates the shape by the path the request asks for: a search, which
@@ -104,7 +104,8 @@ std::string declarationText(const ConeRequest& request, const ConeGeometry& geom
 }  // namespace
 
 int runVesk(const std::vector<std::string>& arguments, std::FILE* console, std::FILE* errors) {
-  // The version line stands alone, so that a script can read it as it is.
+  // The version answer stands alone (no banner), so that a script can read
+  // its first line as it is.
   const InfoRequest info = infoRequestOf(arguments);
   if (info == InfoRequest::version) {
     printVersion(console);
@@ -144,15 +145,22 @@ int runVesk(const std::vector<std::string>& arguments, std::FILE* console, std::
     }
     const ShellGeometry* shell = settledShell ? &*settledShell : nullptr;
 
-    const int statWidth = computeStatWidth(request.shape, request.wish, geometry, shell);
+    const Lattice& lattice = request.style.lattice;
+    const int statWidth =
+        computeStatWidth(request.shape, request.wish, geometry, lattice, shell);
     // The side view shows the final evaluation, the one the declaration holds.
     const std::string picture =
         request.pictureGiven ? drawSideView(request.shape, geometry, request.style.objectName,
-                                            !request.style.noBounds, shell)
+                                            !request.style.noBounds, lattice, shell)
                              : std::string();
+    // A device may be the console itself (/dev/stdout): what the console
+    // shows so far comes first.
+    if (request.outputFile.writesInPlace() || request.pictureFile.writesInPlace()) {
+      std::fflush(console);
+    }
     commitFiles(request, declarationText(request, geometry, statWidth, shell), picture);
 
-    printConsoleStats(console, request.shape, request.wish, geometry, statWidth, shell);
+    printConsoleStats(console, request.shape, request.wish, geometry, statWidth, lattice, shell);
     printFarewell(console);
     return exitSuccess;
   } catch (const RunError& error) {
@@ -161,10 +169,15 @@ int runVesk(const std::vector<std::string>& arguments, std::FILE* console, std::
     if (error.showUsage()) printUsage(console);
     std::fputs(error.what(), console);
     // The console's text comes first also when both streams share one file.
-    std::fflush(console);
+    // Apart, the console is left to its own flush at the end, where a
+    // failed write is still seen with its reason.
+    if (!errorStream.echoMessages) std::fflush(console);
     echoMessage(errorStream, error.what());
     if (error.reason().errorNumber != 0) {
       reportReason(errorStream, error.reason().name, error.reason().errorNumber);
+    }
+    if (error.note().errorNumber != 0) {
+      reportReason(errorStream, error.note().name, error.note().errorNumber);
     }
     return exitError;
   } catch (...) {

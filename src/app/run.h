@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vesk authors
+// SPDX-License-Identifier: MIT
+//
 // The run: the tool's whole control flow, from the banner to the farewell line.
 //
 // A run is a function of its arguments (the tool's own name first), the

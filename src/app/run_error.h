@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vesk authors
+// SPDX-License-Identifier: MIT
+//
 // RunError: the one way a run ends early.
 //
 // Thrown where a check fails, with the message line already formatted, and
@@ -24,10 +27,15 @@ class RunError : public std::runtime_error {
   bool showUsage() const { return showUsage_; }
   // Why the system refused the file, when a file was refused.
   const FileReason& reason() const { return reason_; }
+  // A second reason for the error stream alone: what a failure left behind
+  // in another file.
+  const FileReason& note() const { return note_; }
+  void addNote(FileReason note) { note_ = std::move(note); }
 
  private:
   bool showUsage_;
   FileReason reason_;
+  FileReason note_;
 };
 
 // The text that most messages take as their first argument.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vesk authors
+// SPDX-License-Identifier: MIT
+//
 // The four refusals of a search, each with its own message format.
 #include "app/search_refusal.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vesk authors
+// SPDX-License-Identifier: MIT
+//
 // The refusal of a search that did not meet its wish: the run ends with the
 // usage text and the message of its measure and of how the search ended.
 #pragma once

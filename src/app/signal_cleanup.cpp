@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vesk authors
+// SPDX-License-Identifier: MIT
+//
 // The signal handler that removes watched temporaries before the process ends.
 //
 // This is the one place where the process ends outside the run's own control
@@ -18,8 +21,9 @@ namespace {
 
 constexpr int cleanedSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGPIPE};
 
-// Each output file has at most one named temporary at a time; two output files
-// and some room to spare.
+// Each output file has at most one named temporary at a time, and all but
+// the last to move a kept second name of its old file while the names
+// change: two output files need three slots, and one is to spare.
 constexpr std::size_t slotCount = 4;
 constexpr std::size_t nameRoom = 64;
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vesk authors
+// SPDX-License-Identifier: MIT
+//
 // Ending a run by a signal without leaving a temporary file behind.
 //
 // SIGINT, SIGTERM, SIGHUP and SIGPIPE remove every watched temporary and then

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vesk authors
+// SPDX-License-Identifier: MIT
+//
 // Opens the closed standard descriptors on /dev/null.
 #include "app/standard_descriptors.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vesk authors
+// SPDX-License-Identifier: MIT
+//
 // The three standard descriptors, made sure to be open before the run starts.
 //
 // A process started with descriptor 0, 1 or 2 closed would hand that number

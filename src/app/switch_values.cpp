@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vesk authors
+// SPDX-License-Identifier: MIT
+//
 // Switch values: the value text of each value switch is taken, its characters
 // checked, converted, range-checked and stored; /O opens the output file at
 // once. finishRequest then makes the final checks. The defaults of A and B
@@ -8,7 +11,7 @@
 #include <cstdlib>
 
 #include "app/run_error.h"
-#include "app/same_file.h"
+#include "geometry/rulings.h"
 #include "output/scene_identifier.h"
 
 namespace {
@@ -38,6 +41,12 @@ constexpr ValueTextMessages aMessages = {
 constexpr ValueTextMessages bMessages = {
     "%s invalid value: %s\n", "%s extraneous decimal point in [B] value: %s\n",
     "%s misplaced negative sign in [B] value: %s\n"};
+constexpr ValueTextMessages rodCountMessages = {
+    "%s invalid value: %s\n", "%s extraneous decimal point in lattice rod count value: %s\n",
+    "%s misplaced negative sign in lattice rod count value: %s\n"};
+constexpr ValueTextMessages rodDiameterMessages = {
+    "%s invalid value: %s\n", "%s extraneous decimal point in lattice rod diameter value: %s\n",
+    "%s misplaced negative sign in lattice rod diameter value: %s\n"};
 constexpr ValueTextMessages wallMessages = {
     "%s invalid value: %s\n", "%s extraneous decimal point in wall thickness value: %s\n",
     "%s misplaced negative sign in wall thickness value: %s\n"};
@@ -121,6 +130,10 @@ constexpr PositiveValue aValue = {aMessages, "%s extraneous [A] value: %s\n",
 constexpr PositiveValue bValue = {bMessages, "%s extraneous [B] value: %s\n",
                                   "%s [B] value must be greater than zero\n",
                                   "%s [B] value out of range: %s\n", smallestAOrB};
+constexpr PositiveValue rodDiameterValue = {
+    rodDiameterMessages, "%s extraneous lattice rod diameter value: %s\n",
+    "%s lattice rod diameter value must be greater than zero\n",
+    "%s lattice rod diameter value out of range: %s\n", 0};
 constexpr PositiveValue wallValue = {
     wallMessages, "%s extraneous wall thickness value: %s\n",
     "%s wall thickness value must be greater than zero\n",
@@ -163,6 +176,27 @@ void processTheta(const std::string& text, ConeRequest& request) {
     reportError("%s theta angle value must be less than 90\n", errorPrefix);
   }
   request.wish.thetaGiven = true;
+}
+
+// True when a text that passed checkValueText has no fraction but zeros.
+bool isWholeText(const std::string& text) {
+  const std::size_t point = text.find('.');
+  return point == std::string::npos || text.find_first_not_of('0', point + 1) == std::string::npos;
+}
+
+// /W: the number of rods in each family of the lattice.
+void processRodCount(const std::string& text, ConeRequest& request) {
+  checkValueText(text, rodCountMessages);
+  if (request.rodCountGiven) {
+    reportError("%s extraneous lattice rod count value: %s\n", errorPrefix, text.c_str());
+  }
+  const double value = convertValue(text);
+  if (!isWholeText(text) || !(value >= 3 && value <= 1000)) {
+    reportError("%s lattice rod count value must be a whole number from 3 to 1000: %s\n",
+                errorPrefix, text.c_str());
+  }
+  request.style.lattice.rodsPerFamily = static_cast<int>(value);
+  request.rodCountGiven = true;
 }
 
 void processOutput(const std::string& name, ConeRequest& request) {
@@ -212,10 +246,27 @@ const char* missingValueMessage(ValueSwitch which) {
     case ValueSwitch::b: return "%s [B] value flag missing value\n";
     case ValueSwitch::output: return "%s output filename flag missing value\n";
     case ValueSwitch::picture: return "%s picture filename flag missing value\n";
+    case ValueSwitch::rodCount: return "%s lattice rod count flag missing value\n";
+    case ValueSwitch::rodDiameter: return "%s lattice rod diameter flag missing value\n";
     case ValueSwitch::name: return "%s object-name flag missing value\n";
     case ValueSwitch::wall: return "%s wall thickness flag missing value\n";
   }
   __builtin_unreachable();  // every switch is listed above
+}
+
+// The lattice's checks: /D only with /W, /W only with /P3 (cylinders and tori
+// are the 3.x language's); and its default rod diameter.
+void finishLattice(ConeRequest& request) {
+  if (request.rodDiameterGiven && !request.rodCountGiven) {
+    reportError("%s /D cannot be specified without /W\n", errorPrefix);
+  }
+  if (!request.rodCountGiven) return;
+  if (!request.style.version3Syntax) {
+    reportError("%s the lattice (/W) is written in the 3.x syntax only: add /P3\n", errorPrefix);
+  }
+  if (!request.rodDiameterGiven) {
+    request.style.lattice.rodDiameter = defaultRodDiameter(request.shape);
+  }
 }
 
 // True when `radius` lies from -aValue (inclusive) up to aValue (exclusive).
@@ -242,6 +293,11 @@ void processValueSwitch(ValueSwitch which, bool attached, const std::string& att
       break;
     case ValueSwitch::output: processOutput(text, request); break;
     case ValueSwitch::picture: processPicture(text, request); break;
+    case ValueSwitch::rodCount: processRodCount(text, request); break;
+    case ValueSwitch::rodDiameter:
+      processPositive(rodDiameterValue, text, request.style.lattice.rodDiameter,
+                      request.rodDiameterGiven);
+      break;
     case ValueSwitch::name: processName(text, request); break;
     case ValueSwitch::wall:
       processPositive(wallValue, text, request.wallThickness, request.wallGiven);
@@ -274,9 +330,9 @@ void finishRequest(ConeRequest& request) {
   }
   // A hollow piece has no lattice: once /W is read, /S together with /W is
   // refused here, as /P3 together with /PB is above.
+  finishLattice(request);
   // The picture moved over the declaration would leave no declaration.
-  if (request.pictureGiven &&
-      sameRegularFile(request.outputFile.name(), request.pictureFile.name())) {
+  if (request.pictureGiven && request.outputFile.sharesTargetWith(request.pictureFile)) {
     reportError("%s picture filename is the output filename: %s\n", errorPrefix,
                 request.pictureFile.name().c_str());
   }

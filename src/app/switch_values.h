@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vesk authors
+// SPDX-License-Identifier: MIT
+//
 // Switch values: the value text of each value switch is checked, converted,
 // range-checked and stored in the ConeRequest; /O opens the output file.
 #pragma once
@@ -9,7 +12,7 @@
 #include "app/cone_request.h"
 
 // The value switches, by their letter.
-enum class ValueSwitch { radius, length, theta, a, b, output, picture, name, wall };
+enum class ValueSwitch { radius, length, theta, a, b, output, picture, rodCount, rodDiameter, name, wall };
 
 // Processes one recognised value switch. With `attached` set, `attachedText`
 // is the value; otherwise the value is the argument at `index`, which is

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vesk authors
+// SPDX-License-Identifier: MIT
+//
 // The fixed console texts: the banner, the usage text, the version line and
 // the farewell line.
 #include "app/usage.h"
@@ -19,7 +22,8 @@ constexpr const char* usagePieces[] = {
     "   /PB          = write output in PoV beta 0.5 syntax\n",
     "   /P3          = write output in PoV 3.x syntax\n",
     "   /Vfilename   = write a side view picture of the cone (SVG)\n",
-    "   /S#          = wall thickness of a hollow cone <must be greater than 0>\n",
+    "   /W#          = write a lattice of # rods per family <3 to 1000, needs /P3>\n",
+    "   /D#          = diameter of the lattice rods <default = larger radius / 50>\n",
     "   /A#          = default = 1  \n",
     "   /B#          = default = B=A=1  \n",
     "   /NS          = don't write stats to output file\n",
@@ -37,6 +41,13 @@ void printUsage(std::FILE* console) {
   for (const char* piece : usagePieces) std::fputs(piece, console);
 }
 
-void printVersion(std::FILE* console) { std::fputs("vesk 1.0\n", console); }
+void printVersion(std::FILE* console) {
+  std::fputs(
+      "vesk 1.0\n"
+      "Copyright (c) 2026 The vesk authors\n"
+      "License MIT <https://spdx.org/licenses/MIT.html>: free to use, change and pass on, "
+      "with no warranty.\n",
+      console);
+}
 
 void printFarewell(std::FILE* console) { std::fputs("Thank you for using Vesk!\n", console); }

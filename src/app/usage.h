@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vesk authors
+// SPDX-License-Identifier: MIT
+//
 // The banner, the usage text and the farewell line of the console.
 #pragma once
 
@@ -9,7 +12,8 @@ void printBanner(std::FILE* console);
 // Prints the usage text: its 18 pieces, with the /P3 line after the /PB line.
 void printUsage(std::FILE* console);
 
-// Prints the version line, "vesk 1.0", the whole answer to --version.
+// Prints the whole answer to --version: the version line, "vesk 1.0", then
+// the copyright line and the licence line, as GNU tools print them.
 void printVersion(std::FILE* console);
 
 // Prints the line that ends a completed run.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vesk authors
+// SPDX-License-Identifier: MIT
+//
 // The arc tangents, correctly rounded to the extended format by MPFR, and
 // the fast conversion of an arc tangent to degrees. On the software path a
 // binary128 library arc tangent, where one exists, answers first whenever it

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vesk authors
+// SPDX-License-Identifier: MIT
+//
 // Rounding a binary128 arc tangent q to the extended format, with proof.
 //
 // Both formats bias the exponent by 16383 and have the same smallest normal

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vesk authors
+// SPDX-License-Identifier: MIT
+//
 // The arc tangent of the software path's fast path: a library arc tangent in
 // binary128 (113-bit significand), whose error its maintainers bound to a few
 // units in its last place, checked to round to one extended value over its

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vesk authors
+// SPDX-License-Identifier: MIT
+//
 // The extended type and the rounding rule of every formula.
 //
 // A formula keeps its intermediate results in Extended: a 64-bit significand,

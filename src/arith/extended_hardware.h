@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vesk authors
+// SPDX-License-Identifier: MIT
+//
 // Extended where long double is the x87 80-bit format: a thin wrapper whose
 // operations are the processor's own, compiled inline.
 #pragma once

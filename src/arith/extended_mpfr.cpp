@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vesk authors
+// SPDX-License-Identifier: MIT
+//
 // The extended format in MPFR terms: MPFR's value 0.1b... * 2^E with a
 // normalized 64-bit limb against the format's 1.b... * 2^(biased - 16383),
 // so E = biased - 16382 for normal values; a subnormal (biased exponent 0)

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vesk authors
+// SPDX-License-Identifier: MIT
+//
 // The extended format's rounding as GNU MPFR carries it out: a 64-bit
 // precision, the format's exponent range, and subnormal results made with
 // mpfr_subnormalize. Used by the software type and by the arc tangents.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vesk authors
+// SPDX-License-Identifier: MIT
+//
 // The software extended type's rounding operations, each one MPFR operation
 // at the format's precision and exponent range followed by the subnormal
 // rounding, which together round exactly as the x87 hardware does; sums of

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vesk authors
+// SPDX-License-Identifier: MIT
+//
 // Extended in software, for platforms whose long double is not the x87
 // format. A value holds the format's own bits; every rounding operation is
 // carried out by GNU MPFR at a 64-bit precision with the format's exponent

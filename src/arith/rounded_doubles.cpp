@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vesk authors
+// SPDX-License-Identifier: MIT
+//
 // Sums, products, quotients and square roots of doubles (and quotients of an
 // extended value by a double) rounded to the extended format and then to
 // double, on the software path: the processor's double result with a check,

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vesk authors
+// SPDX-License-Identifier: MIT
+//
 // The bounds below which a climb is certainly short, from the rounding error
 // of the evaluation.
 //

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vesk authors
+// SPDX-License-Identifier: MIT
+//
 // How far a climb of B is certainly short of the wish: below the bound every
 // evaluation's difference falls short, so the search would only raise B
 // there, and those raises may be skipped.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vesk authors
+// SPDX-License-Identifier: MIT
+//
 // Many raises of B in one go, exact to the bit.
 //
 // Why a run of raises is an arithmetic progression within a binade. Let B lie

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vesk authors
+// SPDX-License-Identifier: MIT
+//
 // The moves of B as the searches make them: each raise is bValue + step in
 // extended precision, rounded to double; an overshoot steps B back and
 // shrinks the step tenfold. skipClimb finds where many raises lead without

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vesk authors
+// SPDX-License-Identifier: MIT
+//
 // ConeGeometry: the results of one evaluation of the hypercone.
 //
 // Every call of evaluateShape rewrites all fields. Lengths are in the unit of

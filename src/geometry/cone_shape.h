@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vesk authors
+// SPDX-License-Identifier: MIT
+//
 // ConeShape: the parameters that fix one hypercone: its two signed end radii
 // and the hyperboloid's A and B values. Its C value, the z semi-axis, always
 // equals A, so it is not kept apart.

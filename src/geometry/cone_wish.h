@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vesk authors
+// SPDX-License-Identifier: MIT
+//
 // ConeWish: what a search for B is to meet, a wanted length or a wanted
 // tangent angle at the first end, each with the flag that says it was asked for.
 //

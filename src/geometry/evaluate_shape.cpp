@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vesk authors
+// SPDX-License-Identifier: MIT
+//
 // The one evaluation of the shape. Each step keeps its intermediate results in
 // the extended type and rounds to double where the named value is stored;
 // arguments of sqrt, atan2 and fabs are doubles first.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vesk authors
+// SPDX-License-Identifier: MIT
+//
 // The evaluation of the hypercone from its two signed end radii, A and B.
 //
 // Every formula is evaluated in the extended type and rounded to double once,

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vesk authors
+// SPDX-License-Identifier: MIT
+//
 // The raises of a climb judged one by one, first on the calling thread, then
 // in chunks on every core. Each chunk finds its first B directly (skipClimb
 // gives B after any number of raises, to the bit), so the threads never wait

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vesk authors
+// SPDX-License-Identifier: MIT
+//
 // The raises of a climb judged one by one, spread over the machine's cores:
 // finds the first raise of B that no longer falls short of the wish, or
 // from which a further raise no longer moves B.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vesk authors
+// SPDX-License-Identifier: MIT
+//
 // The measure of a search and its quick test. Both quantities the quick test
 // computes are evaluated by the very functions that evaluateShape uses, so a
 // raise judged here is judged as the whole evaluation would judge it.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vesk authors
+// SPDX-License-Identifier: MIT
+//
 // The measure a search meets (the length, or the tangent angle at the first
 // end), evaluated at any B to the bit of evaluateShape, and the quick test of
 // whether it falls short of the wish.

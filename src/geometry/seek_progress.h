@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vesk authors
+// SPDX-License-Identifier: MIT
+//
 // SeekProgress: how a search shows that it is working. The search tells it
 // about iterations it makes; the app shows each as the progress line.
 #pragma once

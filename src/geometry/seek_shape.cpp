@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vesk authors
+// SPDX-License-Identifier: MIT
+//
 // The two searches for B. They share one method: B climbs from 1e-14 in whole
 // steps while the shape falls short, steps back and shrinks the step tenfold
 // at every overshoot, and stops once the difference is within 1e-14, or once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vesk authors
+// SPDX-License-Identifier: MIT
+//
 // The two searches for B: seekLength meets a wanted length, seekTheta a wanted
 // tangent angle at the first end.
 //

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vesk authors
+// SPDX-License-Identifier: MIT
+//
 // When a search's difference (achieved measure minus wish, rounded to double)
 // ends it, falls short of the wish, or meets it.
 //

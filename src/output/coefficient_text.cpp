@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vesk authors
+// SPDX-License-Identifier: MIT
+//
 // The text of one quadric coefficient: the integer part and the fraction are
 // formatted separately, so the fraction shows exactly the decimals it needs
 // while the integer part is written in full, however many digits it has.

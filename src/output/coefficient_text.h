@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vesk authors
+// SPDX-License-Identifier: MIT
+//
 // The text of one quadric coefficient: its integer digits and exactly the
 // decimals it needs (at most 15), so that rows can be aligned on the point.
 #pragma once

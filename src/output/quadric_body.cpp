@@ -1,6 +1,11 @@
+// SPDX-FileCopyrightText: 2026 The vesk authors
+// SPDX-License-Identifier: MIT
+//
 // The quadric body: the row of squared terms with each coefficient in exactly
 // the decimals it needs, then two zero rows that repeat its digit layout so
-// that every "0." stands under the last integer digit and the point above it.
+// that every "0." stands under the last integer digit and the point above it,
+// then the constant. Where small coefficients would lose their digits, all
+// four numbers are those of the equation multiplied by a power of ten.
 #include "output/quadric_body.h"
 
 #include <string>
@@ -63,13 +68,13 @@ void writeQuadricRows(std::FILE* out, const char* nestingIndent, const Coefficie
   writeZeroRow(out, nestingIndent, x, y, z, punctuation);
 }
 
-void writeQuadricBody(std::FILE* out, bool useClippedBy, double inverseASquared,
-                      double inverseBSquared, bool withCommas) {
+void writeQuadricBody(std::FILE* out, bool useClippedBy, const ScaledQuadric& quadric,
+                      bool withCommas) {
   // In the intersection layout the quadric stands one level deeper.
   const char* nestingIndent = useClippedBy ? "" : "   ";
-  const CoefficientText x = splitCoefficient(inverseASquared);
-  const CoefficientText y = splitCoefficient(inverseBSquared);
+  const CoefficientText x = splitCoefficient(quadric.squaredXZ);
+  const CoefficientText y = splitCoefficient(quadric.squaredY);
   writeQuadricRows(out, nestingIndent, x, y, x, withCommas);
   // The constant never takes the nesting indent.
-  std::fputs("            -1.0\n", out);
+  std::fprintf(out, "            -%s\n", constantText(quadric.power).c_str());
 }

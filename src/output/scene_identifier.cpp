@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vesk authors
+// SPDX-License-Identifier: MIT
+//
 // Scene identifiers: the identifier rule and the ray tracer's reserved words.
 #include "output/scene_identifier.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vesk authors
+// SPDX-License-Identifier: MIT
+//
 // Scene identifiers: the names the ray tracer reads after #declare.
 //
 // An identifier is an ASCII letter or underscore followed by letters, digits

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vesk authors
+// SPDX-License-Identifier: MIT
+//
 // Label numbers and XML text for the side view.
 #include "picture/picture_text.h"
 

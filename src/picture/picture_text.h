@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vesk authors
+// SPDX-License-Identifier: MIT
+//
 // Text of the side view: XML escaping, numbers as a drawing shows them, and
 // formatted appending to the document being built.
 //

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vesk authors
+// SPDX-License-Identifier: MIT
+//
 // Sampling the profile hyperbola by halving heights until every chord lies
 // within the sagitta limit.
 //

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vesk authors
+// SPDX-License-Identifier: MIT
+//
 // The profile hyperbola x^2/A^2 - y^2/B^2 = 1 between the two end planes, as
 // points of one branch in scene units, dense enough for the page.
 //

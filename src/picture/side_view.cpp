@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vesk authors
+// SPDX-License-Identifier: MIT
+//
 // The side view document: frame, outline, end planes, waist, asymptotes,
 // axis, sphere, dimension line and caption, drawn in that order so that the
 // outline and the end planes lie above the construction lines.
@@ -7,6 +10,9 @@
 #include <cmath>
 #include <vector>
 
+#include "geometry/rulings.h"
+#include "picture/lattice_view.h"
+#include "picture/outline_scale.h"
 #include "picture/picture_text.h"
 #include "picture/profile_points.h"
 #include "picture/view_frame.h"
@@ -94,29 +100,34 @@ void appendText(std::string& svg, double x, double y, const char* colour, const 
   svg += "</text>\n";
 }
 
-// The thickness on the page of a stroke one scene unit wide along the page
-// direction of the scene step (dx, dy).
-double strokeFactor(const ViewFrame& frame, double dx, double dy) {
-  const double px = frame.xScale * dx, py = frame.yScale * dy;
+// The thickness on the page of a stroke one coordinate unit wide along the
+// page direction of the coordinate step (dx, dy).
+double strokeFactor(const OutlineScale& scale, double dx, double dy) {
+  const double px = scale.xScale * dx, py = scale.yScale * dy;
   const double length = std::hypot(px, py);
   if (length == 0) return 0;
   const double ux = px / length, uy = py / length;
-  return std::hypot(frame.xScale * uy, frame.yScale * ux);
+  return std::hypot(scale.xScale * uy, scale.yScale * ux);
 }
 
-// One branch of the outline as paths in scene units. Where the page
-// compresses one direction, a stroke in scene units is thinner along some
-// directions than others, so the branch is split into runs of like direction,
-// each with the width that draws it outlineWidth thick.
-void appendBranch(std::string& svg, const ViewFrame& frame, const std::vector<ProfilePoint>& points,
-                  double side) {
+// One branch of the outline as paths in the outline's coordinates. Where the
+// two axes' transform scales differ, a stroke in those units is thinner
+// along some directions than others, so the branch is split into runs of
+// like direction, each with the width that draws it outlineWidth thick.
+void appendBranch(std::string& svg, const OutlineScale& scale,
+                  const std::vector<ProfilePoint>& profile, double side) {
+  std::vector<ProfilePoint> points;
+  for (const ProfilePoint& point : profile) {
+    points.push_back({timesPowerOfTen(side * point.x, scale.widthPower),
+                      timesPowerOfTen(point.y, scale.heightPower)});
+  }
   std::size_t start = 0;
   while (start + 1 < points.size()) {
     double smallest = 0, largest = 0;
     std::size_t end = start + 1;
     for (; end < points.size(); ++end) {
-      const double factor = strokeFactor(frame, points[end].x - points[end - 1].x,
-                                         points[end].y - points[end - 1].y);
+      const double factor =
+          strokeFactor(scale, points[end].x - points[end - 1].x, points[end].y - points[end - 1].y);
       if (factor == 0) continue;
       if (smallest == 0) {
         smallest = largest = factor;
@@ -128,11 +139,11 @@ void appendBranch(std::string& svg, const ViewFrame& frame, const std::vector<Pr
       largest = high;
     }
     const std::size_t last = end - 1;
-    const double factor = smallest == 0 ? std::fabs(frame.xScale) : std::sqrt(smallest * largest);
+    const double factor = smallest == 0 ? std::fabs(scale.xScale) : std::sqrt(smallest * largest);
     appendFormat(svg, "<path stroke-width=\"%.6g\" d=\"M", outlineWidth / factor);
     for (std::size_t i = start; i <= last; ++i) {
       svg += i == start ? " " : (i == start + 1 ? " L " : " ");
-      svg += sceneNumber(side * points[i].x);
+      svg += sceneNumber(points[i].x);
       svg += ' ';
       svg += sceneNumber(points[i].y);
     }
@@ -141,16 +152,19 @@ void appendBranch(std::string& svg, const ViewFrame& frame, const std::vector<Pr
   }
 }
 
-// Both branches of a profile as the group `id`, whose transform alone maps
-// their scene coordinates to the page.
-void appendOutline(std::string& svg, const ViewFrame& frame, const char* id,
-                   const std::vector<ProfilePoint>& points) {
+// Both branches of a profile as the group `id`, in scene coordinates times
+// the powers of ten of `scale`, which the group states and whose transform
+// alone maps them to the page.
+void appendOutline(std::string& svg, const ViewFrame& frame, const OutlineScale& scale,
+                   const char* id, const std::vector<ProfilePoint>& points) {
   appendFormat(svg,
-               "<g id=\"%s\" transform=\"matrix(%.10g 0 0 %.10g %.10g %.10g)\" fill=\"none\" "
+               "<g id=\"%s\" data-scene-scale=\"1e%d 1e%d\" "
+               "transform=\"matrix(%.10g 0 0 %.10g %.10g %.10g)\" fill=\"none\" "
                "stroke=\"%s\" stroke-linejoin=\"round\" stroke-linecap=\"round\">\n",
-               id, frame.xScale, frame.yScale, frame.xOffset, frame.yOffset, outlineColour);
-  appendBranch(svg, frame, points, 1);
-  appendBranch(svg, frame, points, -1);
+               id, scale.widthPower, scale.heightPower, scale.xScale, scale.yScale, frame.xOffset,
+               frame.yOffset, outlineColour);
+  appendBranch(svg, scale, points, 1);
+  appendBranch(svg, scale, points, -1);
   svg += "</g>\n";
 }
 
@@ -199,9 +213,12 @@ std::string endLabel(int end, double radius, double tangentAngle) {
 
 }  // namespace
 
-std::string drawSideView(const ConeShape& piece, const ConeGeometry& geometry,
-                         const std::string& objectName, bool withBounds,
+std::string drawSideView(const ConeShape& piece, const ConeGeometry& evaluated,
+                         const std::string& objectName, bool withBounds, const Lattice& lattice,
                          const ShellGeometry* shell) {
+  // A lattice's bounding sphere is grown by the rods' radius, as its file's is.
+  ConeGeometry geometry = evaluated;
+  geometry.boundRadius = boundRadiusOf(evaluated, lattice);
   const Ends ends = endsOf(piece, geometry);
   PieceExtent extent;
   extent.largestRadius = std::max(std::fabs(piece.radius1), std::fabs(piece.radius2));
@@ -299,9 +316,12 @@ std::string drawSideView(const ConeShape& piece, const ConeGeometry& geometry,
   }
   svg += "</g>\n";
 
-  // The outline: scene coordinates, mapped to the page by the group alone.
-  appendOutline(svg, frame, "outline", profile);
-  if (shell != nullptr) appendOutline(svg, frame, "inner-outline", innerProfile);
+  // The outline: scene coordinates times the stated powers of ten, mapped to
+  // the page by the group alone; a hollow piece's inner outline likewise.
+  const OutlineScale scale = outlineScale(frame);
+  appendOutline(svg, frame, scale, "outline", profile);
+  if (shell != nullptr) appendOutline(svg, frame, scale, "inner-outline", innerProfile);
+  if (isLattice(lattice)) appendLatticeView(svg, frame, piece, geometry, lattice);
 
   // The end planes, across the frame, each named in the right margin.
   svg += "<g id=\"ends\">\n";

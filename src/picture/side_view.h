@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vesk authors
+// SPDX-License-Identifier: MIT
+//
 // The side view: an SVG 1.1 drawing of the hypercone cut through its axis, in
 // the frame the declaration gives it (the lower end at height 0).
 //
@@ -11,21 +14,27 @@
 
 #include "geometry/cone_geometry.h"
 #include "geometry/cone_shape.h"
+#include "geometry/lattice.h"
 #include "geometry/shell_geometry.h"
 
 // Returns the whole SVG document for the piece of `shape` (after a search,
 // with the B it found) whose evaluation is `geometry`. `objectName` goes into
 // the caption; the bounding sphere is drawn only `withBounds`, as the
-// declaration has it. REQUIRES: `geometry` is the evaluation of `shape`.
+// declaration has it. For a lattice the rods are drawn over the outline, seen
+// from the front, and the sphere is the lattice's. REQUIRES: `geometry` is
+// the evaluation of `shape`.
 //
 // The outline is the group with id "outline": its paths hold scene
-// coordinates, and the group's transform alone maps them to the page (y up,
-// compressed in one direction when the piece is more than 20 times longer
-// than wide or wider than long, which the picture then states).
+// coordinates times the powers of ten its attribute data-scene-scale states
+// ("1e0 1e0" for x and y as they are; see outline_scale.h), and the group's
+// transform alone maps them to the page (y up, compressed in one direction
+// when the piece is more than 20 times longer than wide or wider than long,
+// which the picture then states).
 //
 // With a `shell` (/S) the cut shows the wall: the inner outline (the group
-// with id "inner-outline", in the same coordinates), the wall's section
-// shaded between the two outlines, and its thickness labelled.
+// with id "inner-outline", in the same coordinates and scale), the wall's
+// section shaded between the two outlines, and its thickness labelled.
+// REQUIRES: no `shell` with a lattice.
 std::string drawSideView(const ConeShape& shape, const ConeGeometry& geometry,
                          const std::string& objectName, bool withBounds,
-                         const ShellGeometry* shell = nullptr);
+                         const Lattice& lattice = {}, const ShellGeometry* shell = nullptr);

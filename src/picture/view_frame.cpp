@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vesk authors
+// SPDX-License-Identifier: MIT
+//
 // The side view's frame: compression, framed region and page layout.
 #include "picture/view_frame.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vesk authors
+// SPDX-License-Identifier: MIT
+//
 // ViewFrame: where the side view puts the scene's cut through the axis on the
 // page, and which direction it compresses.
 //

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vesk authors
+// SPDX-License-Identifier: MIT
+//
 // MemoryStream: a C stream whose text is kept until it is taken as a string.
 //
 // The declaration is formatted with C stdio into such a stream. The bytes

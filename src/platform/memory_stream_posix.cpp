@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vesk authors
+// SPDX-License-Identifier: MIT
+//
 // The memory stream on POSIX systems: open_memstream keeps the text in a
 // buffer that the system grows.
 #include <cstdlib>

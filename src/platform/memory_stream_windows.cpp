@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vesk authors
+// SPDX-License-Identifier: MIT
+//
 // The memory stream on Windows, whose C library has no stream on memory: the
 // stream writes into an anonymous pipe, and a thread of its own gathers what
 // comes out of the pipe into a string until the stream is closed. The text

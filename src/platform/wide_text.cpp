@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vesk authors
+// SPDX-License-Identifier: MIT
+//
 // UTF-16 <-> UTF-8 with the system's own converters.
 #include "platform/wide_text.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vesk authors
+// SPDX-License-Identifier: MIT
+//
 // Conversions between the wide strings of the Windows API (UTF-16) and the
 // UTF-8 strings the tool works in. Arguments arrive wide and are converted to
 // UTF-8 once; a file name goes back to wide only where a file is opened, so

@@ -8,33 +8,33 @@
 
 #include <initializer_list>
 
-std::vector<ShellStatRow> shellStatRows(const ShellGeometry& shell) {
-  std::vector<ShellStatRow> rows = {
+std::vector<StatRow> shellStatRows(const ShellGeometry& shell) {
+  std::vector<StatRow> rows = {
       {"      // Wall thickness      = ", "      Wall thickness      = ", shell.wallThickness,
-       ShellStatRow::number},
+       StatRow::decimal},
       {"      //     least           = ", "          least           = ", shell.leastThickness,
-       ShellStatRow::number},
+       StatRow::decimal},
       {"      //     greatest        = ", "          greatest        = ", shell.greatestThickness,
-       ShellStatRow::number},
+       StatRow::decimal},
       {"      //     (found numerically to 1e-9 of the piece's size)\n",
-       "          (found numerically to 1e-9 of the piece's size)\n", 0, ShellStatRow::note},
+       "          (found numerically to 1e-9 of the piece's size)\n", 0, StatRow::note},
       {"      // Inner u value       = ", "      Inner u value       = ", shell.uValue,
-       ShellStatRow::signedNumber},
+       StatRow::signedDecimal},
       {"      // Inner v value       = ", "      Inner v value       = ", shell.vValue,
-       ShellStatRow::number},
+       StatRow::decimal},
   };
   if (shell.uValue > 0) {
     rows.push_back({"      // Inner A value       = ", "      Inner A value       = ",
-                    shell.innerAValue, ShellStatRow::number});
+                    shell.innerAValue, StatRow::decimal});
     rows.push_back({"      // Inner B value       = ", "      Inner B value       = ",
-                    shell.innerBValue, ShellStatRow::number});
+                    shell.innerBValue, StatRow::decimal});
   }
   rows.push_back({"      // Inner 1st radius    = ", "      Inner 1st radius    = ",
-                  shell.innerRadius1, ShellStatRow::number});
+                  shell.innerRadius1, StatRow::decimal});
   rows.push_back({"      // Inner 2nd radius    = ", "      Inner 2nd radius    = ",
-                  shell.innerRadius2, ShellStatRow::number});
+                  shell.innerRadius2, StatRow::decimal});
   rows.push_back({"      // Volume of material  = ", "      Volume of material  = ",
-                  shell.materialVolume, ShellStatRow::number});
+                  shell.materialVolume, StatRow::decimal});
   return rows;
 }
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vesk authors
+// SPDX-License-Identifier: MIT
+//
 // The statistics report. Every line is a fixed label, the spaces that bring
 // the value's integer digits up to statWidth, and the value with 15 decimals.
 // The file labels are the console labels with "// " after their indent.
@@ -8,8 +11,10 @@
 #include <cstddef>
 #include <cstdio>
 #include <initializer_list>
+#include <vector>
 
 #include "arith/extended.h"
+#include "report/lattice_statistics.h"
 #include "report/shell_statistics.h"
 
 namespace {
@@ -39,7 +44,7 @@ int statDigitCount(double value) {
 }
 
 int computeStatWidth(const ConeShape& shape, const ConeWish& wish, const ConeGeometry& geometry,
-                     const ShellGeometry* shell) {
+                     const Lattice& lattice, const ShellGeometry* shell) {
   double largest = 0;
   for (double value :
        {std::fabs(shape.radius1), std::fabs(geometry.tangentAngle1),
@@ -48,6 +53,11 @@ int computeStatWidth(const ConeShape& shape, const ConeWish& wish, const ConeGeo
         std::fabs(geometry.asymptoteAngle), std::fabs(wish.wantedLength), std::fabs(shape.aValue),
         std::fabs(shape.bValue), std::fabs(geometry.fociDistance)}) {
     if (value > largest) largest = value;
+  }
+  if (isLattice(lattice)) {
+    for (const StatRow& row : latticeStatRows(shape, geometry, lattice)) {
+      if (std::fabs(row.value) > largest) largest = std::fabs(row.value);
+    }
   }
   Extended widest = largest;
   if (shell != nullptr && widest < widestShellStat(*shell)) widest = widestShellStat(*shell);
@@ -67,14 +77,6 @@ void writeStatLine(std::FILE* out, const char* label, double value, int statWidt
 }
 
 namespace {
-
-// One line of the report: its file label, its console label (none for the
-// Unit length factor, which only the file shows) and its value.
-struct StatRow {
-  const char* fileLabel;
-  const char* consoleLabel;
-  double value;
-};
 
 constexpr std::size_t statRowCount = 13;
 
@@ -102,45 +104,62 @@ std::array<StatRow, statRowCount> statRows(const ConeShape& shape, const ConeWis
   }};
 }
 
-}  // namespace
-
-namespace {
-
-// A hollow piece's lines of one block; a negative value's minus takes one of
-// the spaces that align it.
-void writeShellLines(std::FILE* out, const ShellGeometry& shell, int statWidth, bool file) {
-  for (const ShellStatRow& row : shellStatRows(shell)) {
-    const char* label = file ? row.fileLabel : row.consoleLabel;
-    if (row.kind == ShellStatRow::note) {
-      std::fputs(label, out);
-    } else if (row.kind == ShellStatRow::signedNumber && row.value < 0) {
-      // writeStatLine counts any negative value as one digit; a width less
-      // by the magnitude's digits leaves one space fewer, for the minus.
-      writeStatLine(out, label, row.value, statWidth - statDigitCount(-row.value));
-    } else {
-      writeStatLine(out, label, row.value, statWidth);
-    }
+// One row under `label`: a note as its label alone, a count as its whole
+// number in the column of the integer digits, any other value as
+// writeStatLine writes it.
+void writeRow(std::FILE* out, const char* label, const StatRow& row, int statWidth) {
+  if (row.kind == StatRow::note) {
+    std::fputs(label, out);
+    return;
   }
+  if (row.kind == StatRow::count) {
+    std::fputs(label, out);
+    for (int count = statDigitCount(row.value); count < statWidth; ++count) std::fputc(' ', out);
+    std::fprintf(out, "%.0lf\n", row.value);
+    return;
+  }
+  // writeStatLine counts any negative value as one digit; a width less by
+  // the magnitude's digits leaves one space fewer, for the minus.
+  const bool minusInColumn = row.kind == StatRow::signedDecimal && row.value < 0;
+  writeStatLine(out, label, row.value,
+                minusInColumn ? statWidth - statDigitCount(-row.value) : statWidth);
+}
+
+// The rows of the report: the shape's, then a lattice's or a shell's.
+std::vector<StatRow> reportRows(const ConeShape& shape, const ConeWish& wish,
+                                const ConeGeometry& geometry, const Lattice& lattice,
+                                const ShellGeometry* shell) {
+  const std::array<StatRow, statRowCount> shapeRows = statRows(shape, wish, geometry);
+  std::vector<StatRow> rows(shapeRows.begin(), shapeRows.end());
+  if (isLattice(lattice)) {
+    const std::vector<StatRow> latticeRows = latticeStatRows(shape, geometry, lattice);
+    rows.insert(rows.end(), latticeRows.begin(), latticeRows.end());
+  }
+  if (shell != nullptr) {
+    const std::vector<StatRow> shellRows = shellStatRows(*shell);
+    rows.insert(rows.end(), shellRows.begin(), shellRows.end());
+  }
+  return rows;
 }
 
 }  // namespace
 
 void writeStatsComments(std::FILE* out, const ConeShape& shape, const ConeWish& wish,
-                        const ConeGeometry& geometry, int statWidth, const ShellGeometry* shell) {
+                        const ConeGeometry& geometry, int statWidth, const Lattice& lattice,
+                        const ShellGeometry* shell) {
   std::fputs("      // Declaration created by Vesk 1.0\n", out);
-  for (const StatRow& row : statRows(shape, wish, geometry)) {
-    writeStatLine(out, row.fileLabel, row.value, statWidth);
+  for (const StatRow& row : reportRows(shape, wish, geometry, lattice, shell)) {
+    writeRow(out, row.fileLabel, row, statWidth);
   }
-  if (shell != nullptr) writeShellLines(out, *shell, statWidth, true);
   std::fputs("      // *** Don't forget to add a texture\n", out);
 }
 
 void printConsoleStats(std::FILE* console, const ConeShape& shape, const ConeWish& wish,
-                       const ConeGeometry& geometry, int statWidth, const ShellGeometry* shell) {
+                       const ConeGeometry& geometry, int statWidth, const Lattice& lattice,
+                       const ShellGeometry* shell) {
   std::fputs("Stats:\n", console);
-  for (const StatRow& row : statRows(shape, wish, geometry)) {
-    if (row.consoleLabel != nullptr) writeStatLine(console, row.consoleLabel, row.value, statWidth);
+  for (const StatRow& row : reportRows(shape, wish, geometry, lattice, shell)) {
+    if (row.consoleLabel != nullptr) writeRow(console, row.consoleLabel, row, statWidth);
   }
-  if (shell != nullptr) writeShellLines(console, *shell, statWidth, false);
   std::fputs("\n", console);
 }

@@ -1,12 +1,15 @@
+// SPDX-FileCopyrightText: 2026 The vesk authors
+// SPDX-License-Identifier: MIT
+//
 // Side views rendered by rsvg-convert: the outline's pixels lie where the
 // hyperbola puts them, nothing dark lies between the branches, and both end
-// planes are drawn across the piece.
+// planes are drawn across the piece; and lattices over the extremes of what
+// is accepted render too.
 //
 // Without rsvg-convert the whole test exits with status 77, which CTest
 // reports as skipped.
 #include <gtest/gtest.h>
 #include <png.h>
-
 #include <unistd.h>
 
 #include <algorithm>
@@ -18,6 +21,8 @@
 #include <string>
 #include <vector>
 
+#include "geometry/evaluate_shape.h"
+#include "geometry/lattice.h"
 #include "picture/side_view.h"
 #include "support/shell_cases.h"
 #include "support/side_view_cases.h"
@@ -127,6 +132,34 @@ TEST_F(SideViewRenderTest, OutlineAndEndPlanesLieWhereTheGeometryPutsThem) {
   }
 }
 
+// A lattice drawn over the extremes of what is accepted: the picture renders,
+// and the outline's transform, which its rods cover in places, stays
+// moderate. Its rods are lines in page units and render as the others do.
+TEST(LatticeViewRenderTest, OverTheExtremesItRenders) {
+  const struct {
+    const char* name;
+    ConeShape shape;
+  } cases[] = {
+      {"sliver", {2, 2.0000000000000004, 1, 1}},
+      {"radius near 1e45", {2, 1e45, 1, 1}},
+      {"tiny piece", {2e-30, 3e-30, 1e-30, 1e-30}},
+  };
+  for (const auto& row : cases) {
+    ConeGeometry geometry;
+    evaluateShape(row.shape, geometry);
+    const Lattice lattice{6, std::fabs(row.shape.radius2) / 50};
+    const std::string svg = drawSideView(row.shape, geometry, "hypercone", true, lattice);
+    const std::optional<DrawnOutline> outline = readOutline(svg);
+    ASSERT_TRUE(outline) << row.name;
+    for (const double scale : {outline->coordinateScale.x, outline->coordinateScale.y}) {
+      EXPECT_TRUE(std::fabs(scale) >= 1e-3 && std::fabs(scale) <= 1e4) << row.name << ": " << scale;
+    }
+    const std::optional<Image> image = render(svg, "lattice");
+    ASSERT_TRUE(image) << row.name << ": rsvg-convert gave no image";
+    EXPECT_EQ(image->width, static_cast<int>(outline->pageWidth)) << row.name;
+  }
+}
+
 // A hollow piece: its inner outline is drawn where the inner profile lies,
 // the wall between the outlines is shaded and the hole is not.
 TEST(ShellSideViewRenderTest, InnerOutlineAndShadedWallLieWhereTheGeometryPutsThem) {
@@ -137,7 +170,7 @@ TEST(ShellSideViewRenderTest, InnerOutlineAndShadedWallLieWhereTheGeometryPutsTh
     const EvaluatedShell evaluated = evaluateShellCase(row);
     ASSERT_EQ(evaluated.outcome.fault, ShellFault::none) << row.name;
     const ShellGeometry& shell = evaluated.outcome.shell;
-    const std::string svg = drawSideView(evaluated.shape, evaluated.geometry, "vase", true, &shell);
+    const std::string svg = drawSideView(evaluated.shape, evaluated.geometry, "vase", true, {}, &shell);
     const std::optional<DrawnOutline> outline = readOutline(svg);
     ASSERT_TRUE(outline.has_value()) << row.name;
     const auto image = render(svg, row.name);

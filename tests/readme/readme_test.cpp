@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vesk authors
+// SPDX-License-Identifier: MIT
+//
 // The README's promises, run as a new user would meet them.
 //
 // Its two set-up commands (the run command and the test command, the two
@@ -7,10 +10,10 @@
 // command must pass there. The copy's own instance of this test sees
 // VESK_README_NESTED and skips itself, so the test command does not recurse.
 //
-// The scenes of "Using the file in a scene" and "A hollow piece" are
-// rendered in the ray tracer with the files the README's commands write, and
-// each picture must show a lit object: neither blank nor flat. Without the
-// ray tracer, those cases are skipped.
+// The scenes of "Using the file in a scene", "A lattice of straight rods"
+// and "A hollow piece" are rendered in the ray tracer with the files the
+// README's commands write, and each picture must show a lit object: neither
+// blank nor flat. Without the ray tracer, those cases are skipped.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -290,29 +293,55 @@ TEST(ReadmeSceneTest, EachSceneShowsTheLitObject) {
   EXPECT_GT(scenes, 0) << "\"Using the file in a scene\" shows no scene";
 }
 
+// The first block of the section under `heading`: a "vesk " command, then,
+// after a blank line, the scene that includes the file it writes. Nothing
+// when the block is not so.
+struct CommandAndScene {
+  std::vector<std::string> arguments;
+  std::string scene;
+};
+
+std::optional<CommandAndScene> firstCommandAndScene(const std::string& heading) {
+  const std::vector<std::vector<std::string>> blocks = indentedBlocks(section(heading));
+  if (blocks.empty() || blocks[0][0].rfind("vesk ", 0) != 0) return std::nullopt;
+  std::vector<std::string> block = blocks[0];
+  CommandAndScene found{words(block[0]), ""};
+  found.arguments.erase(found.arguments.begin());
+  block.erase(block.begin());
+  while (!block.empty() && block[0].empty()) block.erase(block.begin());
+  if (block.empty() || block[0].rfind("#version", 0) != 0) return std::nullopt;
+  for (const std::string& line : block) found.scene += line + "\n";
+  return found;
+}
+
+// "A lattice of straight rods": its command writes the file its scene
+// includes, and the scene shows the lit lattice without a doubt.
+TEST(ReadmeSceneTest, TheLatticeSceneShowsTheLitLattice) {
+  const std::optional<std::string> rayTracer = findRayTracer();
+  if (!rayTracer) GTEST_SKIP() << "the ray tracer (povray) is not installed";
+  const std::optional<CommandAndScene> shown = firstCommandAndScene("## A lattice of straight rods");
+  ASSERT_TRUE(shown.has_value()) << "the section shows no command and scene";
+  EXPECT_TRUE(renderSceneOfRun(*rayTracer, shown->arguments, "lattice.inc", shown->scene));
+}
+
 // "A hollow piece" shows a command and the scene of docs/shell.png, which is
 // docs/shell.pov after its comment lines; with the file the command writes,
 // it renders a lit object and the ray tracer has no doubts.
 TEST(ReadmeSceneTest, HollowPieceSceneIsThePicturesAndShowsTheLitObject) {
   const std::optional<std::string> rayTracer = findRayTracer();
   if (!rayTracer) GTEST_SKIP() << "the ray tracer (povray) is not installed";
-  const std::vector<std::vector<std::string>> blocks = indentedBlocks(section("## A hollow piece"));
-  ASSERT_FALSE(blocks.empty());
-  std::vector<std::string> block = blocks.front();
-  ASSERT_EQ(block.front().rfind("vesk ", 0), 0u);
-  std::vector<std::string> arguments = words(block.front());
-  arguments.erase(arguments.begin());
+  const std::optional<CommandAndScene> shown = firstCommandAndScene("## A hollow piece");
+  ASSERT_TRUE(shown.has_value()) << "the section shows no command and scene";
+  const std::vector<std::string>& arguments = shown->arguments;
   ASSERT_NE(std::find(arguments.begin(), arguments.end(), "/Oshell.inc"), arguments.end());
-  std::string scene;
-  for (std::size_t line = 2; line < block.size(); ++line) scene += block[line] + "\n";
 
   std::string pictureScene;
   for (const std::string& line :
        linesOf(readWholeFile((sourceDir / "docs" / "shell.pov").string()).value_or(""))) {
     if (!pictureScene.empty() || line.rfind("//", 0) != 0) pictureScene += line + "\n";
   }
-  EXPECT_EQ(scene, pictureScene);
-  EXPECT_TRUE(renderSceneOfRun(*rayTracer, arguments, "shell.inc", scene).has_value());
+  EXPECT_EQ(shown->scene, pictureScene);
+  EXPECT_TRUE(renderSceneOfRun(*rayTracer, arguments, "shell.inc", shown->scene));
 }
 
 }  // namespace

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vesk authors
+// SPDX-License-Identifier: MIT
+//
 // Starts the ray tracer as a child process and reads its PPM output.
 #include "render/ray_tracer.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vesk authors
+// SPDX-License-Identifier: MIT
+//
 // Runs the ray tracer on a scene and reads back the image it rendered.
 //
 // The ray tracer is started in a given working directory with an environment

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vesk authors
+// SPDX-License-Identifier: MIT
+//
 // Finds the ray tracer once, before GoogleTest runs any test.
 #include "render/ray_tracer_tests.h"
 

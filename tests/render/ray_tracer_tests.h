@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vesk authors
+// SPDX-License-Identifier: MIT
+//
 // The main of a test program that needs the ray tracer in every test: when
 // it is not installed, the program says so and exits with 77, which CTest
 // reports as skipped, never as passed.

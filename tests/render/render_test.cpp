@@ -1,9 +1,14 @@
+// SPDX-FileCopyrightText: 2026 The vesk authors
+// SPDX-License-Identifier: MIT
+//
 // Renders declarations written by vesk in the ray tracer and checks the
 // silhouette of each against its request: the object stands on height 0 and
 // reaches its length, and its widths at the bottom and at the top are twice
 // the magnitudes of the radii of those ends, each within one pixel at a
 // resolution where a pixel is at most 1% of the object's size. A declaration
 // with its bounding sphere must render exactly as the same one without it.
+// Pieces far longer, wider or smaller than a render can hold are scaled to
+// such a size by the scene, after the ray tracer has read the file.
 //
 // An orthographic camera looks along the z axis, so that the image is the
 // object's outline in the xy plane, and again along the x axis, so that it
@@ -49,21 +54,120 @@ struct RenderCase {
   double wantedLength;
   double wantedTheta;  // in degrees
   const char* objectName;
+  // The scene scales the object by these (x and z, and y) to a size the
+  // renders can hold: far longer, wider or smaller pieces keep their shape
+  // through the ray tracer's own transformation of what it read.
+  double widthScale = 1;
+  double heightScale = 1;
+  // The ray tracer keeps bounding boxes in single precision: for a piece
+  // 1.5e12 from the waist, its own box of the quadric cuts the piece, so the
+  // file's bounding sphere renders right and the same file without it does not.
+  bool rendersUnbounded = true;
 };
 
 const RenderCase renderCases[] = {
     {"one_side_of_waist", {"/R2", "/R3"}, 2, 3, 1, 1, 0, 0, "hypercone"},
     {"contains_waist_clipped", {"/R-2", "/R3", "/C"}, -2, 3, 1, 1, 0, 0, "hypercone"},
-    {"both_negative_no_bounds", {"/R-3", "/R-2", "/A1.5", "/B2", "/NB", "/Ncup"}, -3, -2, 1.5, 2, 0,
-     0, "cup"},
-    {"first_end_higher_clipped_no_bounds", {"/R4", "/R3", "/A2", "/B1", "/C", "/NB"}, 4, 3, 2, 1,
-     0, 0, "hypercone"},
-    {"wide_waist_contained", {"/R-4", "/R2.5", "/A2", "/B0.5", "/NS"}, -4, 2.5, 2, 0.5, 0, 0,
+    {"both_negative_no_bounds",
+     {"/R-3", "/R-2", "/A1.5", "/B2", "/NB", "/Ncup"},
+     -3,
+     -2,
+     1.5,
+     2,
+     0,
+     0,
+     "cup"},
+    {"first_end_higher_clipped_no_bounds",
+     {"/R4", "/R3", "/A2", "/B1", "/C", "/NB"},
+     4,
+     3,
+     2,
+     1,
+     0,
+     0,
+     "hypercone"},
+    {"wide_waist_contained",
+     {"/R-4", "/R2.5", "/A2", "/B0.5", "/NS"},
+     -4,
+     2.5,
+     2,
+     0.5,
+     0,
+     0,
      "hypercone"},
     {"length_search", {"/R2", "/R3", "/L10"}, 2, 3, 1, 0, 10, 0, "hypercone"},
     {"theta_search_clipped", {"/R2", "/R3", "/T45", "/C"}, 2, 3, 1, 0, 0, 45, "hypercone"},
-    {"theta_search_across_waist", {"/R-1.5", "/R4", "/A1.2", "/T70"}, -1.5, 4, 1.2, 0, 0, 70,
+    {"theta_search_across_waist",
+     {"/R-1.5", "/R4", "/A1.2", "/T70"},
+     -1.5,
+     4,
+     1.2,
+     0,
+     0,
+     70,
      "hypercone"},
+    // Pieces whose small coefficients or small numbers need more than 15
+    // decimals: a long length search, an angle near 90 degrees, radii that
+    // agree to 11 digits, a large A and a large B, a flat piece and a tiny one.
+    {"long_length_search",
+     {"/R1.5", "/R2", "/L100000000"},
+     1.5,
+     2,
+     1,
+     0,
+     1e8,
+     0,
+     "hypercone",
+     1,
+     1e-7},
+    {"theta_near_ninety",
+     {"/R2", "/R3", "/T89.9999999"},
+     2,
+     3,
+     1,
+     0,
+     0,
+     89.9999999,
+     "hypercone",
+     1,
+     1e-8},
+    {"nearly_equal_radii",
+     {"/R2", "/R2.00000000001", "/L10", "/C"},
+     2,
+     2.00000000001,
+     1,
+     0,
+     10,
+     0,
+     "hypercone",
+     1,
+     1,
+     false},
+    {"large_a",
+     {"/A100000000", "/R200000000", "/R-300000000", "/B100000000"},
+     2e8,
+     -3e8,
+     1e8,
+     1e8,
+     0,
+     0,
+     "hypercone",
+     1e-8,
+     1e-8},
+    {"large_b", {"/R2", "/R3", "/B30000000"}, 2, 3, 1, 3e7, 0, 0, "hypercone", 1, 1e-7},
+    {"flat", {"/R2", "/R3", "/B0.000000000001"}, 2, 3, 1, 1e-12, 0, 0, "hypercone", 1, 1e12},
+    {"tiny",
+     {"/R0.000000000000000000000000000002", "/R0.000000000000000000000000000003",
+      "/A0.000000000000000000000000000001", "/B0.000000000000000000000000000001"},
+     2e-30,
+     3e-30,
+     1e-30,
+     1e-30,
+     0,
+     0,
+     "hypercone",
+     1e30,
+     1e30},
 };
 
 // The length the console reports in its "Stats:" block.
@@ -96,6 +200,7 @@ double requestedLength(const RenderCase& request) {
 // Where the object's pixels are: pixel (c, r) sees x = left + (c + 0.5) * pixel
 // and y = top - (r + 0.5) * pixel.
 struct Frame {
+  double widthScale = 1, heightScale = 1;  // the scene's scale of the object
   double pixel = 0;
   double left = 0;
   double top = 0;
@@ -161,10 +266,12 @@ std::string sceneText(const Frame& frame, const char* objectName, View view,
                 "}\n"
                 "light_source { <%.17g, %.17g, %.17g> color rgb 1 }\n"
                 "background { color rgb 0 }\n"
-                "object { %s pigment { color rgb 1 } finish { ambient 1 diffuse 0 } }\n",
+                "object { %s scale <%.17g, %.17g, %.17g>\n"
+                "   pigment { color rgb 1 } finish { ambient 1 diffuse 0 } }\n",
                 syntax == FileSyntax::brace ? "#version 1.0;\n" : "", fileName,
                 syntax == FileSyntax::brace ? "#version 3.7;\n" : "", cameraX, centreY, cameraZ,
-                centreY, viewWidth, viewHeight, -distance, distance, -distance, objectName);
+                centreY, viewWidth, viewHeight, -distance, distance, -distance, objectName,
+                frame.widthScale, frame.heightScale, frame.widthScale);
   return text;
 }
 
@@ -285,15 +392,26 @@ std::optional<CaseRun> runCase(const RenderCase& request, bool withoutBounds,
   result.declaration = *run.file;
   result.length = requestedLength(request);
   // The reported length must agree with the request before the render is
-  // worth looking at.
+  // worth looking at: to its 15 decimals, and to a relative 1e-9, or as
+  // closely as an angle met within 1e-14 degrees fixes B (near 90 degrees,
+  // far less closely).
+  double slack = 1e-9;
+  if (request.wantedTheta > 0) {
+    const double theta = request.wantedTheta * std::acos(-1.0) / 180;
+    slack += 1e-14 * std::acos(-1.0) / 180 / (std::sin(theta) * std::cos(theta));
+  }
   const std::optional<double> reported = reportedLength(run.console);
   EXPECT_TRUE(reported.has_value()) << request.name;
   if (reported) {
-    EXPECT_NEAR(*reported, result.length, 1e-9 * result.length) << request.name;
+    EXPECT_NEAR(*reported, result.length, slack * result.length + 5e-16) << request.name;
   }
-  result.bottomRadius = std::fabs(std::min(request.radius1, request.radius2));
-  result.topRadius = std::fabs(std::max(request.radius1, request.radius2));
+  // The object as the scene shows it, scaled.
+  result.length *= request.heightScale;
+  result.bottomRadius = std::fabs(std::min(request.radius1, request.radius2)) * request.widthScale;
+  result.topRadius = std::fabs(std::max(request.radius1, request.radius2)) * request.widthScale;
   result.frame = frameFor(result.length, std::max(result.bottomRadius, result.topRadius));
+  result.frame.widthScale = request.widthScale;
+  result.frame.heightScale = request.heightScale;
   return result;
 }
 
@@ -321,7 +439,7 @@ TEST_P(RenderTest, SilhouetteMatchesTheRequest) {
     if (view == View::alongZ) image = std::move(seen);
   }
 
-  if (!hasBounds(request)) return;
+  if (!hasBounds(request) || !request.rendersUnbounded) return;
   // The bounding sphere must hold the whole object: the same request without
   // it renders pixel for pixel the same.
   const std::optional<CaseRun> unbounded = runCase(request, true);

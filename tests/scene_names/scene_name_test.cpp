@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vesk authors
+// SPDX-License-Identifier: MIT
+//
 // The object names that vesk accepts and refuses, put to the ray tracer: it
 // must refuse every reserved word of the list as a #declare name, and read
 // every name of a sample that vesk accepts, the longest one included. A name

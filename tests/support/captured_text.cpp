@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vesk authors
+// SPDX-License-Identifier: MIT
+
 #include "support/captured_text.h"
 
 #include <cstdlib>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vesk authors
+// SPDX-License-Identifier: MIT
+//
 // Captures what a piece of the tool writes to a stream, as bytes.
 #pragma once
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vesk authors
+// SPDX-License-Identifier: MIT
+//
 // Lowers the largest file size this process (and what it starts) may write,
 // so that a write stops part of the way through, for as long as the object
 // lives. SIGXFSZ is ignored meanwhile, so the write fails instead.

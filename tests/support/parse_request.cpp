@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vesk authors
+// SPDX-License-Identifier: MIT
+//
 // Reads a command line in process and catches the error that ends the run.
 #include "support/parse_request.h"
 

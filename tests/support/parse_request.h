@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vesk authors
+// SPDX-License-Identifier: MIT
+//
 // Reads a command line in process, the way the run does before the shape is
 // evaluated, and gives back the request or the message that ended the run.
 #pragma once

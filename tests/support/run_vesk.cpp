@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vesk authors
+// SPDX-License-Identifier: MIT
+//
 // Runs vesk as a child process with its standard output sent to a file in a
 // temporary working directory.
 #include "support/run_vesk.h"
@@ -21,6 +24,19 @@ std::optional<std::string> readWholeFile(const std::string& path) {
   return bytes.str();
 }
 
+std::vector<std::string> veskCommand(const std::vector<std::string>& arguments) {
+  // A cross-built tool runs under its emulator: VESK_EMULATOR holds the
+  // emulator's command words, separated by '|', or nothing.
+  std::vector<std::string> argv;
+  std::istringstream emulator(VESK_EMULATOR);
+  for (std::string word; std::getline(emulator, word, '|');) {
+    if (!word.empty()) argv.push_back(word);
+  }
+  argv.push_back(VESK_EXECUTABLE);
+  argv.insert(argv.end(), arguments.begin(), arguments.end());
+  return argv;
+}
+
 VeskRun runVeskExecutable(const std::vector<std::string>& arguments, const std::string& fileName,
                           const std::optional<std::string>& existingContent,
                           bool errorsOnConsole) {
@@ -36,15 +52,7 @@ VeskRun runVeskExecutable(const std::vector<std::string>& arguments, const std::
 
   const std::string consolePath = (directory / ".console").string();
   const std::string errorsPath = (directory / ".errors").string();
-  // A cross-built tool runs under its emulator: VESK_EMULATOR holds the
-  // emulator's command words, separated by '|', or nothing.
-  std::vector<std::string> argv;
-  std::istringstream emulator(VESK_EMULATOR);
-  for (std::string word; std::getline(emulator, word, '|');) {
-    if (!word.empty()) argv.push_back(word);
-  }
-  argv.push_back(VESK_EXECUTABLE);
-  argv.insert(argv.end(), arguments.begin(), arguments.end());
+  const std::vector<std::string> argv = veskCommand(arguments);
   ChildSetup setup;
   setup.argv = argv;
   setup.directory = directory.string();

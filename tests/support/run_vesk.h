@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vesk authors
+// SPDX-License-Identifier: MIT
+//
 // Runs the built vesk executable end to end, in a fresh temporary directory,
 // and gives back everything it produced: the console bytes, the exit status
 // and the output file's bytes (or its absence).
@@ -25,6 +28,10 @@ VeskRun runVeskExecutable(const std::vector<std::string>& arguments,
                           const std::string& fileName = "cone.inc",
                           const std::optional<std::string>& existingContent = std::nullopt,
                           bool errorsOnConsole = false);
+
+// The command that runs the built vesk with `arguments`: a cross-built tool
+// under its emulator, as the tests themselves run.
+std::vector<std::string> veskCommand(const std::vector<std::string>& arguments);
 
 // Reads a whole file; nothing when it cannot be opened.
 std::optional<std::string> readWholeFile(const std::string& path);

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vesk authors
+// SPDX-License-Identifier: MIT
+//
 // The pieces the side view tests draw, and a reader for the drawn outline.
 //
 // Each case is evaluated through the tool's own shape code (a search where it
@@ -34,7 +37,10 @@ struct DrawnSideView {
 DrawnSideView drawCase(const SideViewCase& row);
 
 // The profile computed independently: end heights measured from the waist,
-// the scene height of the waist, and the radius at a scene height.
+// the scene height of the waist, and the radius at a scene height. The end
+// heights are the evaluation's, once they agree with those computed here
+// from the radii to within their rounding to double: for nearly equal radii
+// that rounding is most of the length.
 struct ExpectedProfile {
   double aValue, bValue;
   long double lowerHeight;  // waist-relative height of the lower end
@@ -43,16 +49,20 @@ struct ExpectedProfile {
   long double radiusAt(long double sceneHeight) const;
 };
 
-ExpectedProfile expectedProfile(const ConeShape& shape);
+// Sets `disagreement` when the evaluated end heights are not the shape's.
+ExpectedProfile expectedProfile(const ConeShape& shape, const ConeGeometry& geometry,
+                                std::string& disagreement);
 
 struct ScenePoint {
   double x, y;
 };
 
-// The outline group as drawn: its transform and its paths' points, and the
-// page size of the document.
+// The outline group as drawn: its transform in page units per scene unit,
+// its paths' points in scene units, the transform's own scales (per unit of
+// the written coordinates) and the page size of the document.
 struct DrawnOutline {
   double xScale, yScale, xOffset, yOffset;
+  ScenePoint coordinateScale;
   std::vector<std::vector<ScenePoint>> paths;
   double pageWidth, pageHeight;
 

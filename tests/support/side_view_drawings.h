@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vesk authors
+// SPDX-License-Identifier: MIT
+//
 // Every side view case drawn, with the profile it must follow and its outline
 // read back from the document: the common ground of the tests that check the
 // drawings, as a GoogleTest fixture.

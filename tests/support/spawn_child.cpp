@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vesk authors
+// SPDX-License-Identifier: MIT
+//
 // posix_spawn with file actions, so that the child's directory and files are
 // set up without a fork of the test process.
 #include "support/spawn_child.h"
@@ -33,13 +36,18 @@ pid_t spawnChild(const ChildSetup& setup) {
   if (setup.noInput) {
     posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
   }
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, setup.outputPath.c_str(),
-                                   O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  if (!setup.outputPath.empty()) {
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, setup.outputPath.c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  }
   if (setup.errorsPath.empty()) {
     posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
   } else {
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, setup.errorsPath.c_str(),
                                      O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  }
+  for (const auto& [own, childs] : setup.passed) {
+    posix_spawn_file_actions_adddup2(&actions, own, childs);
   }
   pid_t child = -1;
   const int spawned =

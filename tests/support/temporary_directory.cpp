@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vesk authors
+// SPDX-License-Identifier: MIT
+//
 // Makes the directory with mkdtemp, so that two tests never share one.
 #include "support/temporary_directory.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vesk authors
+// SPDX-License-Identifier: MIT
+//
 // A fresh directory of a test's own under the system's temporary folder,
 // removed with everything in it when the object goes.
 #pragma once

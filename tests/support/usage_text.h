@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vesk authors
+// SPDX-License-Identifier: MIT
+//
 // The usage text as the user must see it, written out literally so that the
 // tests hold the tool to these bytes rather than to its own printing.
 #pragma once
@@ -16,7 +19,8 @@ inline constexpr const char* usageText =
     "   /PB          = write output in PoV beta 0.5 syntax\n"
     "   /P3          = write output in PoV 3.x syntax\n"
     "   /Vfilename   = write a side view picture of the cone (SVG)\n"
-    "   /S#          = wall thickness of a hollow cone <must be greater than 0>\n"
+    "   /W#          = write a lattice of # rods per family <3 to 1000, needs /P3>\n"
+    "   /D#          = diameter of the lattice rods <default = larger radius / 50>\n"
     "   /A#          = default = 1  \n"
     "   /B#          = default = B=A=1  \n"
     "   /NS          = don't write stats to output file\n"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vesk authors
+// SPDX-License-Identifier: MIT
+//
 // Prints, for a seeded table of random valid requests, every byte each run
 // produces, as one line per request: its number, exit status, the length and
 // a 64-bit FNV-1a hash of the console bytes and of the file bytes, and the
@@ -10,8 +13,9 @@
 // platform: radii beyond A, A, and B, a wanted length or a wanted angle, with
 // the syntax, layout, statistics and bounds switches mixed in. One request
 // in five asks for a hollow piece (/S), with a wall from 10^-6 to about A
-// thick: most are made, the rest refused. Those walls are drawn from an
-// engine of their own, so the other requests are the same as without them.
+// thick: most are made, the rest refused. One in four is written as a
+// lattice of rods (/P3 /W, some with /D). The walls and the lattices are
+// drawn from engines of their own, so the other requests stay as they were.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -103,6 +107,19 @@ std::vector<std::string> randomRequest(std::mt19937_64& random, std::mt19937_64&
   return arguments;
 }
 
+// Turns one request in four into a lattice in the 3.x syntax: mostly a few
+// dozen rods, now and then up to a thousand, sometimes with a diameter.
+void addLattice(std::mt19937_64& random, std::vector<std::string>& arguments) {
+  if (between(random, 0, 3) != 0) return;
+  std::erase(arguments, std::string("/PB"));
+  const long long kind = between(random, 0, 19);
+  const long long rods = kind < 14 ? between(random, 3, 40)
+                                   : (kind < 19 ? between(random, 41, 300) : between(random, 301, 1000));
+  std::vector<std::string> lattice{"/P3", "/W" + decimal(rods, 0)};
+  if (between(random, 0, 2) == 0) lattice.push_back("/D" + decimal(between(random, 1, 2000000), 6));
+  arguments.insert(arguments.end() - 1, lattice.begin(), lattice.end());
+}
+
 std::string readAll(const std::string& path) {
   std::string bytes;
   if (std::FILE* file = std::fopen(path.c_str(), "rb")) {
@@ -124,8 +141,10 @@ int main(int argc, char** argv) {
   const std::string fileName = std::string(directory) + "/cone.inc";
   std::mt19937_64 random(seed);
   std::mt19937_64 walls(seed + 0x5eed);
+  std::mt19937_64 latticeRandom(seed + 1000003);
   for (long index = 0; index < count; ++index) {
-    const std::vector<std::string> arguments = randomRequest(random, walls, fileName);
+    std::vector<std::string> arguments = randomRequest(random, walls, fileName);
+    addLattice(latticeRandom, arguments);
     char* consoleBytes = nullptr;
     std::size_t consoleSize = 0;
     std::FILE* console = open_memstream(&consoleBytes, &consoleSize);

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vesk authors
+// SPDX-License-Identifier: MIT
+//
 // Proves the Windows build against the Linux build: runs vesk.exe (under a
 // runner such as wine64) and the Linux vesk on the same requests, each in a
 // fresh directory of its own, and compares what they leave.
@@ -8,15 +11,19 @@
 // The checks:
 //   - the recorded runs in DIR (tests/golden): vesk.exe gives their status,
 //     console and file, with every line ending in CR LF;
-//   - N seeded random requests, valid ones and errors, some onto an existing
-//     file, an unopenable name or a non-ASCII name: the same status from both
-//     builds, and the same console and files once CR LF is read as LF; what
-//     vesk.exe writes ends every line with CR LF; no other file is left;
+//   - N seeded random requests, valid ones and errors, lattices among them,
+//     some onto an existing file, an unopenable name or a non-ASCII name: the
+//     same status from both builds, and the same console and files once CR LF
+//     is read as LF; what vesk.exe writes ends every line with CR LF; no
+//     other file is left;
 //   - failed writes under a file size limit (SIGXFSZ ignored, so a write
 //     fails instead of the process dying): status 2, the write error, an
 //     existing file keeps its bytes, nothing else is left;
 //   - runs killed while they are held on the console: the name is as it was
-//     and the system removes the temporary.
+//     and the system removes the temporary;
+//   - a declaration and its picture written together onto old files, as the
+//     Linux build writes them, with nothing else left; and /O and /V naming
+//     one file by spellings Windows allows, refused.
 // Prints one line per failure and a closing "N passed, N failed" line; exits
 // non-zero when anything failed.
 #include <fcntl.h>
@@ -287,6 +294,13 @@ Request makeRequest(Choices& choices) {
     if (choices.percent(25)) parts.push_back({switchText(choices, flag)});
   }
   if (broken && fault == 6) parts.push_back({switchText(choices, choices.pick(flags))});
+  // A lattice of rods, in the 3.x syntax it needs; now and then without it,
+  // which is refused.
+  if (choices.percent(15)) {
+    part("W", choices.decimal(3, 60, 0));
+    if (choices.percent(40)) part("D", choices.decimal(0, 2, 4) + "1");
+    if (!choices.percent(10)) parts.push_back({switchText(choices, "P3")});
+  }
   if (choices.percent(20)) {
     static const std::vector<std::string> names = {"kegel", "my%scone %d", "Cone_2", "hyper cone",
                                                    "dur\xc3\xbcm", "x"};
@@ -510,6 +524,56 @@ std::string checkKilledRun(const Options& options, const std::optional<std::stri
   return "";
 }
 
+// A declaration and a picture written together onto old files: both as the
+// Linux build writes them, with CR LF lines, and nothing else left (no
+// temporary, no backup of an old file).
+std::string checkPair(const Options& options) {
+  const std::vector<std::string> arguments{"/R2", "/R3", "/L10", "/Ocone.inc", "/Vside.svg"};
+  const auto prepare = [](const fs::path& directory) {
+    writeFile(directory / "cone.inc", "// old scene\n");
+    writeFile(directory / "side.svg", "<svg/>\n");
+  };
+  const fs::path linuxDirectory = freshDirectory(options, "pair-linux");
+  prepare(linuxDirectory);
+  std::vector<std::string> command{options.linuxTool};
+  command.insert(command.end(), arguments.begin(), arguments.end());
+  const Outcome linux = runAndCollect(linuxDirectory, command);
+  const fs::path directory = freshDirectory(options, "pair-windows");
+  const Outcome windows =
+      runWindows(directory, windowsCommand(options, arguments), [&] { prepare(directory); });
+  fs::remove_all(linuxDirectory);
+  fs::remove_all(directory);
+  if (linux.status != 0 || windows.status != 0) {
+    return "status " + std::to_string(windows.status) + errorsShown(windows);
+  }
+  if (windows.entries.size() != 2) return "different files left";
+  for (const char* name : {"cone.inc", "side.svg"}) {
+    if (windows.entries.count(name) == 0 ||
+        windows.entries.at(name) != withCrLf(linux.entries.at(name))) {
+      return std::string(name) + " differs";
+    }
+  }
+  return "";
+}
+
+// /O and /V naming one file by two of the spellings Windows allows: refused
+// with the same-file message, and nothing written.
+std::string checkSameFileSpellings(const Options& options) {
+  for (const std::string spelling : {".\\cone.inc", "CONE.INC", "sub\\..\\cone.inc", "cone.inc."}) {
+    const fs::path directory = freshDirectory(options, "same-file");
+    const Outcome run = runWindows(
+        directory, windowsCommand(options, {"/R2", "/R3", "/Ocone.inc", "/V" + spelling}),
+        [&] { fs::create_directories(directory / "sub"); });
+    fs::remove_all(directory);
+    const std::string message = "ERROR: picture filename is the output filename: " + spelling;
+    if (run.status != 2 || run.console.find(message + "\r\n") == std::string::npos) {
+      return spelling + ": status " + std::to_string(run.status) + errorsShown(run);
+    }
+    if (run.entries.size() != 1) return spelling + ": files left";
+  }
+  return "";
+}
+
 bool parseOptions(int argc, char** argv, Options& options) {
   for (int i = 1; i + 1 < argc; i += 2) {
     const std::string key = argv[i];
@@ -559,6 +623,8 @@ int main(int argc, char** argv) {
   tally.record(" size limit, large file", checkFailedWrite(options, big, "large"));
   tally.record(" killed run, new file", checkKilledRun(options, std::nullopt, "new"));
   tally.record(" killed run, existing file", checkKilledRun(options, big, "existing"));
+  tally.record(" declaration and picture together", checkPair(options));
+  tally.record(" one file under two spellings", checkSameFileSpellings(options));
 
   Choices choices{std::mt19937_64(options.seed)};
   std::vector<Request> requests;
@@ -576,9 +642,10 @@ int main(int argc, char** argv) {
   for (std::thread& worker : workers) worker.join();
   fs::remove_all(options.work);
 
-  std::printf("windows_compare: %zu recorded runs, 3 size-limit runs, 2 killed runs, "
-              "%d requests (seed %llu)\n",
-              recorded.size(), options.requests, static_cast<unsigned long long>(options.seed));
+  std::printf(
+      "windows_compare: %zu recorded runs, 3 size-limit runs, 2 killed runs, "
+      "a declaration with its picture, 4 same-file spellings, %d requests (seed %llu)\n",
+      recorded.size(), options.requests, static_cast<unsigned long long>(options.seed));
   for (const auto& [status, count] : tally.statuses) {
     std::printf("windows_compare: %d requests end with status %d\n", count, status);
   }

@@ -1,0 +1,37 @@
+// SPDX-FileCopyrightText: 2026 The vesk authors
+// SPDX-License-Identifier: MIT
+//
+// The picture of docs/lattice.png: the hypercone of docs/hypercone.png as a
+// lattice of 24 straight rods per family, made by vesk and rendered by the
+// ray tracer. To remake it, in this folder:
+//
+//   vesk /R-2.5 /R3 /A1.2 /B1.6 /P3 /W24 /N lattice /Olattice.inc
+//   povray +Ilattice.pov +Olattice.png +FN +W320 +H320 +A0.1 -D
+//
+// The file is written in the 3.x scene language, which a 3.7 scene includes
+// directly.
+#version 3.7;
+global_settings { assumed_gamma 1.0 }
+
+#include "lattice.inc"
+
+camera {
+   location <0, 8, -19>
+   look_at <0, 3, 0>
+   angle 40
+}
+light_source { <-8, 14, -10> color rgb 1 }
+light_source { <10, 6, -4> color rgb 0.35 shadowless }
+background { color rgb <0.12, 0.14, 0.2> }
+
+plane {
+   y, 0
+   pigment { checker color rgb <0.78, 0.78, 0.74> color rgb <0.52, 0.54, 0.58> scale 1.5 }
+   finish { diffuse 0.8 ambient 0.15 }
+}
+
+object {
+   lattice
+   pigment { color rgb <0.72, 0.45, 0.2> }
+   finish { diffuse 0.75 ambient 0.15 specular 0.5 roughness 0.02 metallic }
+}

@@ -1,0 +1,124 @@
+// SPDX-FileCopyrightText: 2026 The vesk authors
+// SPDX-License-Identifier: MIT
+//
+// /W and /D on the command line: read as the other value switches are, their
+// values checked with exact messages, the default diameter, and the checks
+// that need the whole request (/D only with /W, /W only with /P3), which
+// leave every file as it was.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/parse_request.h"
+#include "support/run_vesk.h"
+#include "support/usage_text.h"
+
+namespace {
+
+using Arguments = std::vector<std::string>;
+
+Arguments withPiece(Arguments arguments) {
+  arguments.insert(arguments.begin(), {"/R2", "/R-3", "/P3", "/O/dev/null"});
+  return arguments;
+}
+
+TEST(LatticeRequest, ReadsRodCountAndDiameterInEveryForm) {
+  const struct {
+    Arguments arguments;
+    int rods;
+    double diameter;
+  } cases[] = {
+      {{"/W12"}, 12, 0.06},  // the default diameter: 3 / 50
+      {{"-w", "12", "/D0.5"}, 12, 0.5},
+      {{"w3", "d.25"}, 3, 0.25},
+      {{"/W", "1000", "-D", "2"}, 1000, 2},
+      {{"/W012.000", "/d1."}, 12, 1},
+      {{"/D0.1", "W7"}, 7, 0.1},  // /D before /W
+      {{"/", "W", "5"}, 5, 0.06},  // a lone prefix joins the next argument
+  };
+  for (const auto& row : cases) {
+    const ParsedRequest parsed = parseRequest(withPiece(row.arguments));
+    const std::string where = testing::PrintToString(row.arguments);
+    ASSERT_EQ(parsed.message, "") << where;
+    EXPECT_EQ(parsed.request.style.lattice.rodsPerFamily, row.rods) << where;
+    EXPECT_EQ(parsed.request.style.lattice.rodDiameter, row.diameter) << where;
+  }
+  const ParsedRequest solid = parseRequest(withPiece({}));
+  EXPECT_EQ(solid.request.style.lattice.rodsPerFamily, 0);
+}
+
+TEST(LatticeRequest, RefusesBadValuesWithTheirExactMessages) {
+  const std::string huge = "1" + std::string(51, '0');
+  const std::string tiny = "0." + std::string(399, '0') + "1";
+  const struct {
+    Arguments arguments;
+    std::string message;
+  } cases[] = {
+      {{"/W1x"}, "ERROR: invalid value: 1x\n"},
+      {{"/W1.2.3"}, "ERROR: extraneous decimal point in lattice rod count value: 1.2.3\n"},
+      {{"/W5-"}, "ERROR: misplaced negative sign in lattice rod count value: 5-\n"},
+      {{"/W"}, "ERROR: lattice rod count flag missing value\n"},
+      {{"/W5", "w6"}, "ERROR: extraneous lattice rod count value: 6\n"},
+      {{"/W2"}, "ERROR: lattice rod count value must be a whole number from 3 to 1000: 2\n"},
+      {{"/W1001"},
+       "ERROR: lattice rod count value must be a whole number from 3 to 1000: 1001\n"},
+      {{"/W-12"}, "ERROR: lattice rod count value must be a whole number from 3 to 1000: -12\n"},
+      {{"/W12.5"},
+       "ERROR: lattice rod count value must be a whole number from 3 to 1000: 12.5\n"},
+      {{"/W12.0000000000000000001"},
+       "ERROR: lattice rod count value must be a whole number from 3 to 1000: "
+       "12.0000000000000000001\n"},
+      {{"/W."}, "ERROR: lattice rod count value must be a whole number from 3 to 1000: .\n"},
+      {{"/D1e3"}, "ERROR: invalid value: 1e3\n"},
+      {{"/D1.2.3"}, "ERROR: extraneous decimal point in lattice rod diameter value: 1.2.3\n"},
+      {{"/D5-"}, "ERROR: misplaced negative sign in lattice rod diameter value: 5-\n"},
+      {{"-d"}, "ERROR: lattice rod diameter flag missing value\n"},
+      {{"/D1", "/D2"}, "ERROR: extraneous lattice rod diameter value: 2\n"},
+      {{"/D0"}, "ERROR: lattice rod diameter value must be greater than zero\n"},
+      {{"/D-1"}, "ERROR: lattice rod diameter value must be greater than zero\n"},
+      {{"/D" + huge}, "ERROR: lattice rod diameter value out of range: " + huge + "\n"},
+      {{"/D" + tiny}, "ERROR: lattice rod diameter value out of range: " + tiny + "\n"},
+  };
+  for (const auto& row : cases) {
+    const ParsedRequest parsed = parseRequest(withPiece(row.arguments));
+    EXPECT_EQ(parsed.message, row.message) << testing::PrintToString(row.arguments);
+    EXPECT_TRUE(parsed.showUsage) << testing::PrintToString(row.arguments);
+  }
+}
+
+// The checks that need the whole request come after the others, so a fault
+// of the radii is named first; and the run writes nothing.
+TEST(LatticeRequest, NeedsWForDAndP3ForWAndWritesNothingWithout) {
+  const struct {
+    Arguments arguments;
+    std::string message;
+  } cases[] = {
+      {{"/R2", "/R3", "/D0.1", "/P3"}, "ERROR: /D cannot be specified without /W\n"},
+      {{"/R2", "/R3", "/W12"},
+       "ERROR: the lattice (/W) is written in the 3.x syntax only: add /P3\n"},
+      {{"/R2", "/R3", "/W12", "/PB"},
+       "ERROR: the lattice (/W) is written in the 3.x syntax only: add /P3\n"},
+      {{"/R2", "/R3", "/W12", "/P3", "/PB"}, "ERROR: /P3 and /PB cannot be combined\n"},
+      {{"/R2", "/R2", "/W12"}, "ERROR: the radius of the 1st end may not be equal to the 2nd\n"},
+  };
+  for (const auto& row : cases) {
+    for (const bool existing : {false, true}) {
+      Arguments arguments = row.arguments;
+      arguments.push_back("/Ocone.inc");
+      arguments.push_back("/Vside.svg");
+      const VeskRun run = runVeskExecutable(
+          arguments, "cone.inc",
+          existing ? std::optional<std::string>("// an old scene\n") : std::nullopt);
+      const std::string where = testing::PrintToString(arguments);
+      EXPECT_EQ(run.status, 2) << where;
+      EXPECT_EQ(run.console, std::string("VESK: HyperCone of One Sheet\n") + usageText + row.message)
+          << where;
+      EXPECT_EQ(run.file, existing ? std::optional<std::string>("// an old scene\n") : std::nullopt)
+          << where;
+      EXPECT_EQ(run.leftFiles, existing ? Arguments{"cone.inc"} : Arguments{}) << where;
+    }
+  }
+}
+
+}  // namespace
