@@ -88,8 +88,9 @@ TEST(LatticeRequest, RefusesBadValuesWithTheirExactMessages) {
 }
 
 // The checks that need the whole request come after the others, so a fault
-// of the radii is named first; and the run writes nothing.
-TEST(LatticeRequest, NeedsWForDAndP3ForWAndWritesNothingWithout) {
+// of the radii is named first; a lattice takes no wall (/S); and the run
+// writes nothing.
+TEST(LatticeRequest, NeedsWForDAndP3ForWTakesNoSAndWritesNothingOtherwise) {
   const struct {
     Arguments arguments;
     std::string message;
@@ -100,6 +101,9 @@ TEST(LatticeRequest, NeedsWForDAndP3ForWAndWritesNothingWithout) {
       {{"/R2", "/R3", "/W12", "/PB"},
        "ERROR: the lattice (/W) is written in the 3.x syntax only: add /P3\n"},
       {{"/R2", "/R3", "/W12", "/P3", "/PB"}, "ERROR: /P3 and /PB cannot be combined\n"},
+      {{"/R2", "/R3", "/W12", "/P3", "/S0.1"}, "ERROR: /S and /W cannot be combined\n"},
+      {{"/R2", "/R3", "/S0.1", "/W12"}, "ERROR: /S and /W cannot be combined\n"},
+      {{"/R2", "/R3", "/S0.1", "/P3", "/W12", "/D0.1"}, "ERROR: /S and /W cannot be combined\n"},
       {{"/R2", "/R2", "/W12"}, "ERROR: the radius of the 1st end may not be equal to the 2nd\n"},
   };
   for (const auto& row : cases) {

@@ -328,8 +328,10 @@ void finishRequest(ConeRequest& request) {
   if (request.style.version3Syntax && request.style.betaSyntax) {
     reportError("%s /P3 and /PB cannot be combined\n", errorPrefix);
   }
-  // A hollow piece has no lattice: once /W is read, /S together with /W is
-  // refused here, as /P3 together with /PB is above.
+  // A lattice is rods, with no wall to hollow.
+  if (request.wallGiven && request.rodCountGiven) {
+    reportError("%s /S and /W cannot be combined\n", errorPrefix);
+  }
   finishLattice(request);
   // The picture moved over the declaration would leave no declaration.
   if (request.pictureGiven && request.outputFile.sharesTargetWith(request.pictureFile)) {
