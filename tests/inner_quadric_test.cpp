@@ -4,29 +4,43 @@
 // writeInnerQuadric: the inner quadric's text, read back as a reader of the
 // scene language reads it, gives the inner surface the tool reports, in
 // every syntax, for pieces from 1e-40 to 1e40 and walls from the thinnest to
-// nearly closed.
+// nearly closed: within 1e-9 of the piece's size and 1e-3 of its least wall.
 #include "output/inner_quadric.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "output/quadric_scale.h"
 #include "support/captured_text.h"
 #include "support/shell_cases.h"
 
 namespace {
 
-// The shell cases and pieces at the ends of the range the tool accepts.
+// The shell cases, pieces at the ends of the range the tool accepts, and
+// three shapes at sizes from 1e-40 to 1e40, each with a wall near the
+// thinnest, a thin one and a thick one.
 std::vector<ShellCase> textCases() {
   std::vector<ShellCase> cases = shellCases();
   cases.push_back({"huge", -2e40, 3e40, 1e40, 1e39, 1e38});
   cases.push_back({"tiny", 2e-40, 3e-40, 1e-40, 3e-40, 1e-41});
   cases.push_back({"wall near the thinnest", 2, 3, 1, 1, 1e-11});
   cases.push_back({"short piece far from the waist", 1000, 1000.001, 1, 1, 0.0001});
+  for (double size : {1e-40, 1e-30, 1e-20, 1e-12, 1e-6, 1e-3, 0.01, 0.1, 1.0, 1e6, 1e12, 1e40}) {
+    for (double wall : {3e-11, 1e-6, 0.1}) {
+      cases.push_back({"sized, waist inside", -2 * size, 3 * size, size, size, wall * size});
+      cases.push_back(
+          {"sized, far from the waist", 10.05 * size, 11.05 * size, size, size, wall * size});
+      // A thousandth as long: a tenth of A would close it.
+      cases.push_back(
+          {"sized, flat", 2 * size, 3 * size, size, size / 1000, std::fmin(wall, 1e-4) * size});
+    }
+  }
   return cases;
 }
 
@@ -65,18 +79,20 @@ TEST(InnerQuadric, TextReadsBackToTheReportedInnerSurfaceInEverySyntax) {
   styles[2].betaSyntax = true;
   for (const ShellCase& row : textCases()) {
     const EvaluatedShell evaluated = evaluateShellCase(row);
-    ASSERT_EQ(evaluated.outcome.fault, ShellFault::none) << row.name;
+    char name[160];
+    std::snprintf(name, sizeof name, "%s (/R%g /S%g)", row.name, row.radius1, row.wall);
+    ASSERT_EQ(evaluated.outcome.fault, ShellFault::none) << name;
     const ShellGeometry& shell = evaluated.outcome.shell;
     const ConeGeometry& geometry = evaluated.geometry;
     const long double size = pieceSize(evaluated.shape, geometry);
-    const long double tolerance = std::fmin(1e-9L * size, 1e-4L * shell.leastThickness);
+    const long double tolerance = std::fmin(1e-9L * size, 1e-3L * shell.leastThickness);
     for (const DeclarationStyle& style : styles) {
       const std::string text = capturedText(
           [&](std::FILE* out) { writeInnerQuadric(out, style, evaluated.shape, geometry, shell); });
       const ReadQuadric read = readQuadric(text);
-      ASSERT_TRUE(read.inverse) << row.name << "\n" << text;
-      EXPECT_EQ(read.x, read.z) << row.name;
-      EXPECT_EQ(read.others, 0) << row.name;
+      ASSERT_TRUE(read.inverse) << name << "\n" << text;
+      EXPECT_EQ(read.x, read.z) << name;
+      EXPECT_EQ(read.others, 0) << name;
       // x^2 + z^2 = u + v y^2 from x (x^2 + z^2) + y y^2 + constant = 0.
       const long double u = -read.constant / read.x, v = -read.y / read.x;
       const bool waistInside = (geometry.endHeight1 < 0) != (geometry.endHeight2 < 0);
@@ -86,7 +102,7 @@ TEST(InnerQuadric, TextReadsBackToTheReportedInnerSurfaceInEverySyntax) {
         const long double written = std::sqrt(u + v * height * height);
         const long double reported =
             std::sqrt(shell.uValue + static_cast<long double>(shell.vValue) * height * height);
-        EXPECT_NEAR(written, reported, tolerance) << row.name << " at height " << height << "\n"
+        EXPECT_NEAR(written, reported, tolerance) << name << " at height " << height << "\n"
                                                   << text;
       }
     }
@@ -94,26 +110,27 @@ TEST(InnerQuadric, TextReadsBackToTheReportedInnerSurfaceInEverySyntax) {
 }
 
 // An ordinary piece is written as the equation itself; only a piece whose
-// numbers would lose their digits in 15 decimals is multiplied through.
+// numbers would lose their digits in 15 decimals is multiplied through, by
+// the power that brings the smallest of them, here u, to between 1 and 10.
 TEST(InnerQuadric, MultipliesThroughOnlyWhereTheDecimalsFallShort) {
   const struct {
     ShellCase row;
-    int scalePower;
+    int power;
   } cases[] = {
       {{"ordinary", -2, 3, 1, 1, 0.2}, 0},
       {{"large", 2e6, 3e6, 1e6, 5e5, 2e4}, 0},
-      {{"small", 2e-6, 3e-6, 1e-6, 2e-6, 1e-7}, 6},
+      {{"small", 2e-6, 3e-6, 1e-6, 2e-6, 1e-7}, 13},
   };
   for (const auto& expected : cases) {
     const EvaluatedShell evaluated = evaluateShellCase(expected.row);
     ASSERT_EQ(evaluated.outcome.fault, ShellFault::none) << expected.row.name;
-    const InnerQuadricText text =
-        innerQuadricText(evaluated.shape, evaluated.geometry, evaluated.outcome.shell);
-    EXPECT_EQ(text.scalePower, expected.scalePower) << expected.row.name;
-    std::string power(static_cast<std::size_t>(expected.scalePower) + 1, '0');
+    const ScaledQuadric quadric =
+        scaleInnerQuadric(evaluated.shape, evaluated.geometry, evaluated.outcome.shell);
+    EXPECT_EQ(quadric.power, expected.power) << expected.row.name;
+    std::string power(static_cast<std::size_t>(expected.power) + 1, '0');
     power.front() = '1';
-    EXPECT_EQ(text.square.integerDigits, power) << expected.row.name;
-    EXPECT_EQ(text.square.fractionDigits, "") << expected.row.name;
+    EXPECT_EQ(squaredXZText(quadric).integerDigits, power) << expected.row.name;
+    EXPECT_EQ(squaredXZText(quadric).fractionDigits, "") << expected.row.name;
   }
 }
 

@@ -35,6 +35,13 @@ std::string decimal(const std::string& digits, int exponent) {
   return "0." + std::string(static_cast<std::size_t>(-integerDigits), '0') + digits;
 }
 
+// The numbers of a quadric block a x^2 - b y^2 + a z^2 - c = 0, as doubles.
+struct QuadricNumbers {
+  double squaredXZ = 0;  // a, the x^2 coefficient (z^2 is checked to be the same)
+  double squaredY = 0;   // -b, the y^2 coefficient
+  double constant = 0;   // -c, the constant term
+};
+
 // The numbers of a declaration, as doubles.
 struct WrittenNumbers {
   double squaredXZ = 0;  // the x^2 coefficient (z^2 is checked to be the same)
@@ -42,6 +49,7 @@ struct WrittenNumbers {
   double constant = 0;   // the constant term, negative
   double upperPlane = 0, lowerPlane = 0, translation = 0;
   std::optional<double> sphereCentre, sphereRadius;
+  std::optional<QuadricNumbers> inner;  // a hollow piece's inverted inner quadric
 };
 
 // The lines of `text` that, after their indentation, start with `start`.
@@ -85,18 +93,49 @@ double numberAfter(const std::string& line, const std::string& marker) {
   return numbers.empty() ? NAN : numbers.front();
 }
 
+// The position of the next quadric block's keyword from `from` on (not an
+// end_quadric); npos when there is none.
+std::size_t nextQuadric(const std::string& file, std::size_t from) {
+  for (std::size_t at = file.find("quadric", from); at != std::string::npos;
+       at = file.find("quadric", at + 1)) {
+    if (at == 0 || file[at - 1] == ' ') return at;
+  }
+  return std::string::npos;
+}
+
+// The start of the `count`th line after the one holding `at`.
+std::size_t lineAfter(const std::string& file, std::size_t at, int count) {
+  for (int line = 0; line < count; ++line) at = file.find('\n', at) + 1;
+  return at;
+}
+
+// The numbers of the quadric block whose keyword stands at `at`: its first
+// row's three numbers and the constant, which stands alone on the line after
+// the two zero rows.
+std::optional<QuadricNumbers> quadricNumbersAt(const std::string& file, std::size_t at) {
+  const std::vector<double> squared = numbersIn(file.substr(file.find('<', at)));
+  if (squared.size() < 3 || squared[0] != squared[2]) return std::nullopt;
+  return QuadricNumbers{squared[0], squared[1],
+                        std::strtod(file.c_str() + lineAfter(file, at, 4), nullptr)};
+}
+
 std::optional<WrittenNumbers> readNumbers(const std::string& file) {
   WrittenNumbers written;
-  const std::size_t quadric = file.find("quadric");
+  const std::size_t quadric = nextQuadric(file, 0);
   if (quadric == std::string::npos) return std::nullopt;
-  const std::vector<double> squared = numbersIn(file.substr(file.find('<', quadric)));
-  if (squared.size() < 3 || squared[0] != squared[2]) return std::nullopt;
-  written.squaredXZ = squared[0];
-  written.squaredY = squared[1];
-  // The constant stands alone on the line after the two zero rows.
-  std::size_t line = quadric;
-  for (int row = 0; row < 4; ++row) line = file.find('\n', line) + 1;
-  written.constant = std::strtod(file.c_str() + line, nullptr);
+  const std::optional<QuadricNumbers> outer = quadricNumbersAt(file, quadric);
+  if (!outer) return std::nullopt;
+  written.squaredXZ = outer->squaredXZ;
+  written.squaredY = outer->squaredY;
+  written.constant = outer->constant;
+  const std::size_t inner = nextQuadric(file, quadric + 1);
+  if (inner != std::string::npos) {
+    // The inner quadric is inverted: "inverse" follows its constant.
+    written.inner = quadricNumbersAt(file, inner);
+    const std::size_t after = lineAfter(file, inner, 5);
+    const std::size_t word = file.find_first_not_of(' ', after);
+    if (!written.inner || file.compare(word, 8, "inverse\n") != 0) return std::nullopt;
+  }
 
   const std::vector<std::string> planes = linesStarting(file, "plane");
   const std::vector<std::string> translations = linesStarting(file, "translate");
@@ -121,6 +160,50 @@ long double reported(const std::string& console, const std::string& label) {
   return std::strtold(console.c_str() + console.find('=', at) + 1, nullptr);
 }
 
+// The values of a request: its signed radii, A, B (after a search, the one
+// the console reports), a wanted length or angle, and a wall.
+struct RequestValues {
+  std::vector<long double> radii;
+  long double a = 1, b = 1, length = 0, theta = 0, wall = 0;
+};
+
+RequestValues requestValues(const Arguments& request, const std::string& console) {
+  RequestValues values;
+  for (const std::string& argument : request) {
+    const long double value = std::strtold(argument.c_str() + 2, nullptr);
+    switch (argument.size() > 1 ? argument[1] : ' ') {
+      case 'R':
+        values.radii.push_back(value);
+        break;
+      case 'A':
+        values.a = value;
+        break;
+      case 'B':
+        values.b = value;
+        break;
+      case 'L':
+        values.length = value;
+        break;
+      case 'T':
+        values.theta = value;
+        break;
+      case 'S':
+        values.wall = value;
+        break;
+      default:
+        break;
+    }
+  }
+  if (values.theta > 0 || values.length > 0) values.b = reported(console, "B value");
+  return values;
+}
+
+// The height from the waist of the end with the signed `radius`.
+long double endHeight(const RequestValues& values, long double radius) {
+  const long double h = values.b * std::sqrt(radius * radius / (values.a * values.a) - 1);
+  return radius < 0 ? -h : h;
+}
+
 // The piece a request asks for, computed here from its radii, A and B: each
 // end lies at B * sqrt(r^2 / A^2 - 1) from the waist, on the side its
 // radius's sign gives, so the end with the larger signed radius is the
@@ -136,40 +219,14 @@ struct ExpectedPiece {
 };
 
 ExpectedPiece expectedPiece(const Arguments& request, const std::string& console) {
-  std::vector<long double> radii;
-  long double a = 1, b = 1, length = 0, theta = 0;
-  for (const std::string& argument : request) {
-    const long double value = std::strtold(argument.c_str() + 2, nullptr);
-    switch (argument.size() > 1 ? argument[1] : ' ') {
-      case 'R':
-        radii.push_back(value);
-        break;
-      case 'A':
-        a = value;
-        break;
-      case 'B':
-        b = value;
-        break;
-      case 'L':
-        length = value;
-        break;
-      case 'T':
-        theta = value;
-        break;
-      default:
-        break;
-    }
-  }
+  const RequestValues values = requestValues(request, console);
+  const std::vector<long double>& radii = values.radii;
+  const long double length = values.length;
   if (radii.size() != 2) return {};
-  if (theta > 0) b = reported(console, "B value");
-  const auto height = [&](long double radius) {
-    const long double h = b * std::sqrt(radius * radius / (a * a) - 1);
-    return radius < 0 ? -h : h;
-  };
   const long double upper = std::max(radii[0], radii[1]), lower = std::min(radii[0], radii[1]);
   ExpectedPiece piece{std::fabs(upper), std::fabs(lower), length};
   if (length > 0) return piece;
-  piece.length = std::fabs(height(upper) - height(lower));
+  piece.length = std::fabs(endHeight(values, upper) - endHeight(values, lower));
   if (std::max({piece.length, 2 * piece.upperRadius, 2 * piece.lowerRadius}) >= 1e-6) {
     piece.length = reported(console, "Length");
   }
@@ -214,6 +271,59 @@ std::vector<std::string> disagreements(const WrittenNumbers& written, const Expe
   return faults;
 }
 
+// Everything in a hollow piece's inner quadric that disagrees with the wall
+// the request asks for, computed here: the inner surface passes through the
+// two points the wall's thickness inward from the outer profile's end points
+// along its normal (for ends at one distance from the waist, also through
+// the point that far inward from the waist), lies inside the written outer
+// surface at both planes, and there gives the inner radii the console
+// reports; all within 1e-9 of the piece's largest dimension.
+std::vector<std::string> innerDisagreements(const WrittenNumbers& written,
+                                            const RequestValues& values, const ExpectedPiece& piece,
+                                            const std::string& console) {
+  if (!written.inner) return {"no inner quadric"};
+  const long double largest =
+      std::max(piece.length, 2 * std::max(piece.upperRadius, piece.lowerRadius));
+  const long double tolerance = 1e-9L * largest;
+  std::vector<std::string> faults;
+  const auto check = [&](long double got, long double want, const std::string& what,
+                         long double shown = 0) {
+    if (std::fabs(got - want) <= tolerance + shown) return;
+    char line[200];
+    std::snprintf(line, sizeof line, "%s: %.17Lg, not %.17Lg", what.c_str(), got, want);
+    faults.push_back(line);
+  };
+  // x^2 + z^2 = (c + b y^2) / a, from a (x^2 + z^2) - b y^2 - c = 0.
+  const auto innerAt = [&](long double y) {
+    const QuadricNumbers& q = *written.inner;
+    return std::sqrt((-static_cast<long double>(q.constant) - q.squaredY * y * y) / q.squaredXZ);
+  };
+  const auto outerAt = [&](long double y) {
+    return std::sqrt((-static_cast<long double>(written.constant) - written.squaredY * y * y) /
+                     written.squaredXZ);
+  };
+  const long double a = values.a, b = values.b, wall = values.wall;
+  for (const long double radius : values.radii) {
+    // The outward normal of x^2/A^2 - y^2/B^2 = 1 is along (x/A^2, -y/B^2).
+    const long double r = std::fabs(radius), y = endHeight(values, radius);
+    const long double nx = r / (a * a), ny = -y / (b * b), length = std::hypot(nx, ny);
+    check(innerAt(y - wall * ny / length), r - wall * nx / length, "inner point");
+  }
+  if (std::fabs(values.radii[0]) == std::fabs(values.radii[1])) {
+    check(innerAt(0), a - wall, "inner point at the waist");
+  }
+  const bool firstHigher = values.radii[0] > values.radii[1];
+  const double plane1 = firstHigher ? written.upperPlane : written.lowerPlane;
+  const double plane2 = firstHigher ? written.lowerPlane : written.upperPlane;
+  // The console shows them to 15 decimals.
+  check(innerAt(plane1), reported(console, "Inner 1st radius"), "inner 1st radius", 1e-15L);
+  check(innerAt(plane2), reported(console, "Inner 2nd radius"), "inner 2nd radius", 1e-15L);
+  for (const double plane : {written.upperPlane, written.lowerPlane}) {
+    if (!(innerAt(plane) < outerAt(plane))) faults.push_back("no wall at a plane");
+  }
+  return faults;
+}
+
 // Runs the request and checks its file against the piece it asks for.
 void expectWrittenShapeReported(const Arguments& request) {
   Arguments arguments = request;
@@ -224,9 +334,18 @@ void expectWrittenShapeReported(const Arguments& request) {
   ASSERT_TRUE(run.file.has_value()) << name;
   const std::optional<WrittenNumbers> written = readNumbers(*run.file);
   ASSERT_TRUE(written.has_value()) << name << "\n" << *run.file;
-  for (const std::string& fault : disagreements(*written, expectedPiece(request, run.console))) {
-    ADD_FAILURE() << name << ": " << fault << "\n" << *run.file;
+  const ExpectedPiece piece = expectedPiece(request, run.console);
+  std::vector<std::string> faults = disagreements(*written, piece);
+  const RequestValues values = requestValues(request, run.console);
+  if (values.wall > 0) {
+    for (const std::string& fault : innerDisagreements(*written, values, piece, run.console)) {
+      faults.push_back(fault);
+    }
+  } else if (written->inner) {
+    faults.push_back("an inner quadric without /S");
   }
+  for (const std::string& fault : faults)
+    ADD_FAILURE() << name << ": " << fault << "\n" << *run.file;
 }
 
 TEST(WrittenShapeTest, LargeBAndAKeepTheirShape) {
@@ -288,6 +407,41 @@ TEST(WrittenShapeTest, ExtremePiecesKeepTheirShape) {
       {"/R" + decimal("2", -49), "/R" + decimal("3", -49), "/A" + decimal("11", -50),
        "/B" + decimal("1", -49), "/C"},
   };
+  for (const Arguments& request : requests) expectWrittenShapeReported(request);
+}
+
+// Hollow pieces of every size, from 1e-30 to 1e40, and from both searches:
+// the waist inside the piece, a cone-like piece far from its waist (u < 0)
+// with a thin wall, and ends at one distance from the waist, in all three
+// syntaxes.
+TEST(WrittenShapeTest, HollowPiecesKeepTheirShape) {
+  std::vector<Arguments> requests;
+  for (int power : {-30, -20, -12, -6, -3, 0, 3, 6, 12, 20, 40}) {
+    const std::string a = decimal("1", power);
+    requests.push_back({"/A" + a, "/B" + a, "/R" + decimal("2", power), "/R-" + decimal("3", power),
+                        "/S" + decimal("2", power - 1)});
+    requests.push_back({"/A" + a, "/B" + a, "/R" + decimal("1005", power - 2),
+                        "/R" + decimal("1105", power - 2), "/S" + decimal("3", power - 10), "/P3"});
+    requests.push_back({"/A" + a, "/B" + decimal("2", power), "/R-" + decimal("2", power),
+                        "/R" + decimal("2", power), "/S" + decimal("3", power - 1), "/PB", "/C"});
+  }
+  // Long and flat pieces; a wall of 1e-12 of the size is the thinnest made.
+  requests.push_back({"/R2", "/R3", "/B" + decimal("1", 12), "/S1.5", "/NB"});
+  requests.push_back({"/R2", "/R3", "/B" + decimal("1", -6), "/S" + decimal("1", -8)});
+  for (int power = 0; power <= 12; power += 3) {
+    requests.push_back(
+        {"/R1.5", "/R2", "/L" + decimal("1", power), power < 12 ? "/S0.05" : "/S1.2"});
+    requests.push_back({"/A" + decimal("1", power), "/R" + decimal("2", power),
+                        "/R" + decimal("3", power), "/L" + decimal("4", power),
+                        "/S" + decimal("1", power - 2), "/P3"});
+  }
+  for (const char* angle : {"30", "80", "89.9", "89.99999"}) {
+    requests.push_back({"/R2", "/R3", std::string("/T") + angle, "/S0.1"});
+  }
+  for (const char* angle : {"30", "80", "89.9", "89.99"}) {
+    requests.push_back({"/A" + decimal("1", 9), "/R" + decimal("3", 9), "/R-" + decimal("2", 9),
+                        std::string("/T") + angle, "/S" + decimal("1", 8), "/PB"});
+  }
   for (const Arguments& request : requests) expectWrittenShapeReported(request);
 }
 

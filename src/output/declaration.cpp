@@ -162,7 +162,8 @@ void writeDeclaration(std::FILE* out, const DeclarationStyle& style, const ConeS
 
   std::fputs(nestingIndent, out);
   writeKeywordLine(out, beta, "      quadric");
-  writeQuadricBody(out, !quadricsNested, scaleQuadric(shape, geometry), style.version3Syntax);
+  writeQuadricBody(out, !quadricsNested, scaleQuadric(shape, geometry, shell),
+                   style.version3Syntax);
   std::fputs(nestingIndent, out);
   writeClosingLine(out, beta, "      }\n", "      end_quadric\n");
   if (shell != nullptr) writeInnerQuadric(out, style, shape, geometry, *shell);

@@ -50,8 +50,8 @@ void writeZeroRow(std::FILE* out, const char* nestingIndent, const CoefficientTe
   std::fputs(punctuation.rowEnd, out);
 }
 
-}  // namespace
-
+// The three vector rows of a quadric whose squared terms have the texts `x`,
+// `y` (written with a minus) and `z`, each row after `nestingIndent`.
 void writeQuadricRows(std::FILE* out, const char* nestingIndent, const CoefficientText& x,
                       const CoefficientText& y, const CoefficientText& z, bool withCommas) {
   const RowPunctuation punctuation =
@@ -68,13 +68,18 @@ void writeQuadricRows(std::FILE* out, const char* nestingIndent, const Coefficie
   writeZeroRow(out, nestingIndent, x, y, z, punctuation);
 }
 
+}  // namespace
+
 void writeQuadricBody(std::FILE* out, bool useClippedBy, const ScaledQuadric& quadric,
                       bool withCommas) {
   // In the intersection layout the quadric stands one level deeper.
   const char* nestingIndent = useClippedBy ? "" : "   ";
-  const CoefficientText x = splitCoefficient(quadric.squaredXZ);
-  const CoefficientText y = splitCoefficient(quadric.squaredY);
-  writeQuadricRows(out, nestingIndent, x, y, x, withCommas);
-  // The constant never takes the nesting indent.
-  std::fprintf(out, "            -%s\n", constantText(quadric.power).c_str());
+  const CoefficientText x = squaredXZText(quadric);
+  writeQuadricRows(out, nestingIndent, x, squaredYText(quadric), x, withCommas);
+  // The constant never takes the nesting indent. The equation's -c is
+  // written: negative for the piece's surface, and for an inner surface
+  // whose u is positive.
+  const CoefficientText constant = constantText(quadric);
+  std::fprintf(out, "            %s%s.%s\n", quadric.constant > 0 ? "-" : "",
+               constant.integerDigits.c_str(), shownFraction(constant));
 }

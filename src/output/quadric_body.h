@@ -7,21 +7,15 @@
 
 #include <cstdio>
 
-#include "output/coefficient_text.h"
 #include "output/quadric_scale.h"
 
 // Writes the x^2/y^2/z^2 row, the two zero rows and the constant line of the
-// equation `quadric`: "-1.0", or for an equation multiplied by 10^power, "-1"
-// followed by `power` zeros and ".0".
+// equation `quadric`: for the piece's surface "-1.0", or for an equation
+// multiplied by 10^power, "-1" followed by `power` zeros and ".0"; for an
+// inner surface -u, multiplied likewise.
 // In the intersection layout (useClippedBy false) the rows take a three-space
 // nesting indent; the constant line never does. With `withCommas` (the 3.x
 // scene language) a comma follows each vector component but the last and
 // each row, in the same column in every row.
 void writeQuadricBody(std::FILE* out, bool useClippedBy, const ScaledQuadric& quadric,
                       bool withCommas = false);
-
-// Writes the three vector rows of a quadric whose squared terms have the
-// texts `x`, `y` (written with a minus) and `z`, each row after
-// `nestingIndent`, with commas as writeQuadricBody writes them.
-void writeQuadricRows(std::FILE* out, const char* nestingIndent, const CoefficientText& x,
-                      const CoefficientText& y, const CoefficientText& z, bool withCommas);

@@ -3,8 +3,9 @@
 //
 // Side views rendered by rsvg-convert: the outline's pixels lie where the
 // hyperbola puts them, nothing dark lies between the branches, and both end
-// planes are drawn across the piece; and lattices over the extremes of what
-// is accepted render too.
+// planes are drawn across the piece; a hollow piece's inner outline and wall
+// lie where its inner surface puts them; and lattices and walls over the
+// extremes of what is accepted render too.
 //
 // Without rsvg-convert the whole test exits with status 77, which CTest
 // reports as skipped.
@@ -160,19 +161,39 @@ TEST(LatticeViewRenderTest, OverTheExtremesItRenders) {
   }
 }
 
+// The shell cases, and the extremes of the side view cases that take a wall:
+// slivers 10^-15 long, a piece of 10^-30 and one whose heights are drawn
+// compressed. (A radius near 10^45 or a B of 10^50 makes the thinnest wall
+// reach the axis, and a B of 10^-50 closes any inner surface.)
+std::vector<ShellCase> renderedShells() {
+  std::vector<ShellCase> cases = shellCases();
+  cases.push_back({"sliver", 2, 2.0000000000000004, 1, 1, 0.1});
+  cases.push_back({"sliver_nearly_equal_radii", 3.774107968546404, 3.774107968546396, 1, 1, 0.1});
+  cases.push_back({"tiny_piece", 2e-30, 3e-30, 1e-30, 1e-30, 1e-31});
+  cases.push_back({"long_heights_compressed", 1.5, 1.2, 1, 2.2e9, 0.1});
+  return cases;
+}
+
 // A hollow piece: its inner outline is drawn where the inner profile lies,
-// the wall between the outlines is shaded and the hole is not.
+// in the outline's scale, the wall between the outlines is shaded and the
+// hole is not.
 TEST(ShellSideViewRenderTest, InnerOutlineAndShadedWallLieWhereTheGeometryPutsThem) {
   const auto sectionShade = [](const unsigned char* p) {
     return std::abs(p[0] - 0xe3) < 12 && std::abs(p[1] - 0xec) < 12 && std::abs(p[2] - 0xf7) < 12;
   };
-  for (const ShellCase& row : shellCases()) {
+  for (const ShellCase& row : renderedShells()) {
     const EvaluatedShell evaluated = evaluateShellCase(row);
     ASSERT_EQ(evaluated.outcome.fault, ShellFault::none) << row.name;
     const ShellGeometry& shell = evaluated.outcome.shell;
     const std::string svg = drawSideView(evaluated.shape, evaluated.geometry, "vase", true, {}, &shell);
     const std::optional<DrawnOutline> outline = readOutline(svg);
-    ASSERT_TRUE(outline.has_value()) << row.name;
+    const std::optional<DrawnOutline> innerOutline = readOutline(svg, "inner-outline");
+    ASSERT_TRUE(outline.has_value() && innerOutline.has_value()) << row.name;
+    EXPECT_EQ(innerOutline->coordinateScale.x, outline->coordinateScale.x) << row.name;
+    EXPECT_EQ(innerOutline->coordinateScale.y, outline->coordinateScale.y) << row.name;
+    for (const double scale : {outline->coordinateScale.x, outline->coordinateScale.y}) {
+      EXPECT_TRUE(std::fabs(scale) >= 1e-3 && std::fabs(scale) <= 1e4) << row.name << ": " << scale;
+    }
     const auto image = render(svg, row.name);
     ASSERT_TRUE(image) << row.name << ": rsvg-convert gave no image";
     const ReferenceWall wall = referenceWall(row, shell);
