@@ -15,9 +15,10 @@
 //     the help or the version, 0 or 2 otherwise;
 //   - a help or version run that leaves a new file or changes the existing one;
 //   - a failed run that leaves a new file or changes the existing one;
-//   - a completed run that did not write exactly one declaration, cut by
-//     its two end planes (or, a lattice, with its two end rings), and at
-//     most one side view picture;
+//   - a completed run that did not write exactly one declaration, of one
+//     of its kinds (a lattice with its two end rings; the solid or a hollow
+//     piece, cut by its two end planes; each with its own statistics), and
+//     at most one side view picture;
 //   - a run that leaves a file descriptor open.
 // The run's own files are then removed and the existing file restored.
 #include <dirent.h>
@@ -119,18 +120,45 @@ void writeExistingFile() {
   std::ofstream(existingName, std::ios::binary | std::ios::trunc) << existingContent;
 }
 
-// The lines of a declaration that stand at an end height: the planes that cut
-// the quadric, in any syntax (a declaration without them is the whole
-// infinite surface), or a lattice's two end rings, which it has instead.
-int endCount(const std::string& declaration) {
-  const bool lattice = declaration.find("\n      union {\n") != std::string::npos;
-  const std::string line = lattice ? "\n         torus { " : "\n         plane ";
+// The number of times `text` begins a line of `declaration` after its indent.
+int linesStarting(const std::string& declaration, const std::string& text) {
   int count = 0;
-  for (std::size_t at = declaration.find(line); at != std::string::npos;
-       at = declaration.find(line, at + 1)) {
-    ++count;
+  for (std::size_t at = declaration.find(text); at != std::string::npos;
+       at = declaration.find(text, at + 1)) {
+    if (at == 0) continue;
+    const std::size_t before = declaration.find_last_not_of(' ', at - 1);
+    if (before != std::string::npos && declaration[before] == '\n') ++count;
   }
   return count;
+}
+
+// What is wrong with a completed run's declaration, or nothing. It is one of
+// three kinds: a lattice, rods with its two end rings and no quadric; the
+// solid, one quadric; or a hollow piece, the quadric and an inverted inner
+// one. The solid and the hollow piece are cut by their two end planes (a
+// declaration without them is the whole infinite surface). Where the
+// statistics comments stand, they hold a lattice's or a wall's figures
+// exactly when the declaration is one.
+const char* declarationFault(const std::string& declaration) {
+  if (declaration.rfind("#declare ", 0) != 0) return "a file without a declaration";
+  const bool lattice = declaration.find("\n      union {\n") != std::string::npos;
+  const int quadrics =
+      linesStarting(declaration, "quadric\n") + linesStarting(declaration, "quadric {\n");
+  const int inverted = linesStarting(declaration, "inverse\n");
+  const bool hollow = quadrics == 2 && inverted == 1;
+  if (lattice ? quadrics != 0 || linesStarting(declaration, "torus { ") != 2
+              : (quadrics != 1 || inverted != 0) && !hollow) {
+    return "a declaration of no kind: not a lattice, a solid or a hollow piece";
+  }
+  if (!lattice && linesStarting(declaration, "plane ") != 2) {
+    return "a declaration without its two end planes";
+  }
+  if (declaration.find("// Declaration created by") != std::string::npos &&
+      ((declaration.find("// Rods per family ") != std::string::npos) != lattice ||
+       (declaration.find("// Wall thickness ") != std::string::npos) != hollow)) {
+    return "statistics comments of another kind of declaration";
+  }
+  return nullptr;
 }
 
 // The lowest free descriptor: a run that leaves one open moves it.
@@ -179,10 +207,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         continue;
       }
       ++declarations;
-      if (content.rfind("#declare ", 0) != 0) {
-        violation("a file without a declaration", arguments);
-      }
-      if (endCount(content) != 2) violation("a declaration without its two ends", arguments);
+      if (const char* fault = declarationFault(content)) violation(fault, arguments);
     }
     if (declarations != 1 || pictures > 1) {
       violation("a completed run did not write one declaration and at most one picture",

@@ -11,11 +11,13 @@
 // Usage: request_table [count [seed]]; 10,000 requests from seed 1 by default.
 // The requests are made of integers only, so they are the same text on every
 // platform: radii beyond A, A, and B, a wanted length or a wanted angle, with
-// the syntax, layout, statistics and bounds switches mixed in. One request
-// in five asks for a hollow piece (/S), with a wall from 10^-6 to about A
-// thick: most are made, the rest refused. One in four is written as a
-// lattice of rods (/P3 /W, some with /D). The walls and the lattices are
-// drawn from engines of their own, so the other requests stay as they were.
+// the syntax, layout, statistics and bounds switches mixed in. One in four
+// is written as a lattice of rods (/P3 /W, some with /D). One in five of
+// the others asks for a hollow piece (/S), with a wall from 10^-6 to about A
+// thick: most are made, the rest refused; and so is one lattice in fifty,
+// which asks for a wall too. The lattices and the walls are drawn from
+// engines of their own, so the other requests stay as they were.
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -59,17 +61,23 @@ std::string decimal(long long units, int decimals) {
   return text;
 }
 
-// A wall of 1 to 999 thousandths of A, or of 1 to 999 millionths, for one
-// request in five; nothing otherwise.
-std::string randomWall(std::mt19937_64& random, long long a) {
-  if (between(random, 0, 4) != 0) return "";
+// Makes one request in five hollow, with a wall of 1 to 999 thousandths of
+// A (`a` in millionths), or of 1 to 999 millionths. A lattice takes no wall,
+// so one in ten of the lattices chosen keeps it and is refused.
+void addWall(std::mt19937_64& random, long long a, std::vector<std::string>& arguments) {
+  if (between(random, 0, 4) != 0) return;
+  const bool lattice = std::any_of(arguments.begin(), arguments.end(), [](const std::string& word) {
+    return word.rfind("/W", 0) == 0;
+  });
+  if (lattice && between(random, 0, 9) != 0) return;
   const long long thousandths = between(random, 1, 999);
   const bool thin = between(random, 0, 3) == 0;
-  return "/S" + decimal(a / 1000 * thousandths, thin ? 9 : 6);
+  arguments.insert(arguments.end() - 1, "/S" + decimal(a / 1000 * thousandths, thin ? 9 : 6));
 }
 
-std::vector<std::string> randomRequest(std::mt19937_64& random, std::mt19937_64& walls,
-                                       const std::string& fileName) {
+// A request and its A, in millionths.
+std::vector<std::string> randomRequest(std::mt19937_64& random, const std::string& fileName,
+                                       long long& aMillionths) {
   // Everything in millionths; A from 0.1 to 5 or the default 1.
   constexpr int kDecimals = 6;
   const bool defaultA = between(random, 0, 2) == 0;
@@ -101,9 +109,8 @@ std::vector<std::string> randomRequest(std::mt19937_64& random, std::mt19937_64&
   if ((switches & 2) != 0) arguments.push_back("/PB");
   if ((switches & 12) == 0) arguments.push_back("/NS");
   if ((switches & 48) == 0) arguments.push_back("/NB");
-  const std::string wall = randomWall(walls, a);
-  if (!wall.empty()) arguments.push_back(wall);
   arguments.push_back("/O" + fileName);
+  aMillionths = a;
   return arguments;
 }
 
@@ -143,8 +150,10 @@ int main(int argc, char** argv) {
   std::mt19937_64 walls(seed + 0x5eed);
   std::mt19937_64 latticeRandom(seed + 1000003);
   for (long index = 0; index < count; ++index) {
-    std::vector<std::string> arguments = randomRequest(random, walls, fileName);
+    long long a = 0;
+    std::vector<std::string> arguments = randomRequest(random, fileName, a);
     addLattice(latticeRandom, arguments);
+    addWall(walls, a, arguments);
     char* consoleBytes = nullptr;
     std::size_t consoleSize = 0;
     std::FILE* console = open_memstream(&consoleBytes, &consoleSize);

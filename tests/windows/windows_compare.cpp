@@ -11,11 +11,12 @@
 // The checks:
 //   - the recorded runs in DIR (tests/golden): vesk.exe gives their status,
 //     console and file, with every line ending in CR LF;
-//   - N seeded random requests, valid ones and errors, lattices among them,
-//     some onto an existing file, an unopenable name or a non-ASCII name: the
-//     same status from both builds, and the same console and files once CR LF
-//     is read as LF; what vesk.exe writes ends every line with CR LF; no
-//     other file is left;
+//   - N seeded random requests, valid ones and errors, lattices and hollow
+//     pieces among them (now and then both, which is refused), some onto an
+//     existing file, an unopenable name or a non-ASCII name: the same status
+//     from both builds, and the same console and files once CR LF is read
+//     as LF; what vesk.exe writes ends every line with CR LF; no other file
+//     is left;
 //   - failed writes under a file size limit (SIGXFSZ ignored, so a write
 //     fails instead of the process dying): status 2, the write error, an
 //     existing file keeps its bytes, nothing else is left;
@@ -295,7 +296,7 @@ Request makeRequest(Choices& choices) {
   }
   if (broken && fault == 6) parts.push_back({switchText(choices, choices.pick(flags))});
   // A lattice of rods, in the 3.x syntax it needs; now and then without it,
-  // which is refused.
+  // or with a wall as well, which are refused.
   if (choices.percent(15)) {
     part("W", choices.decimal(3, 60, 0));
     if (choices.percent(40)) part("D", choices.decimal(0, 2, 4) + "1");
