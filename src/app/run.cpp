@@ -101,6 +101,46 @@ std::string declarationText(const ConeRequest& request, const ConeGeometry& geom
   }
 }
 
+// Settles the shape of a finished request and its wall, writes its files
+// and prints its measures. Throws RunError on any fault, before a name changes.
+void completeRequest(ConeRequest& request, std::FILE* console) {
+  ConeGeometry geometry;
+  ConsoleProgress progress(console);
+  const SeekEnd end = settleShape(request, geometry, progress);
+  progress.printClearingLine();
+  refuseUnmetSearch(end, request.wish);
+  // Without /L the report's length is the evaluated one.
+  if (!request.wish.lengthGiven) request.wish.wantedLength = geometry.coneLength;
+  // Ends at one height cut no slice out of the hyperboloid: such a file
+  // would hold the whole infinite surface.
+  if (geometry.endHeight1 == geometry.endHeight2) {
+    reportError("%s the two radii give ends at the same height\n", errorPrefix);
+  }
+
+  // The wall is settled on the final shape, before anything is written.
+  std::optional<ShellGeometry> settledShell;
+  if (request.wallGiven) {
+    settledShell = settleShell(request.shape, geometry, request.wallThickness);
+  }
+  const ShellGeometry* shell = settledShell ? &*settledShell : nullptr;
+
+  const Lattice& lattice = request.style.lattice;
+  const int statWidth = computeStatWidth(request.shape, request.wish, geometry, lattice, shell);
+  // The side view shows the final evaluation, the one the declaration holds.
+  const std::string picture = request.pictureGiven
+                                  ? drawSideView(request.shape, geometry, request.style.objectName,
+                                                 !request.style.noBounds, lattice, shell)
+                                  : std::string();
+  // A device may be the console itself (/dev/stdout): what the console
+  // shows so far comes first.
+  if (request.outputFile.writesInPlace() || request.pictureFile.writesInPlace()) {
+    std::fflush(console);
+  }
+  commitFiles(request, declarationText(request, geometry, statWidth, shell), picture);
+
+  printConsoleStats(console, request.shape, request.wish, geometry, statWidth, lattice, shell);
+}
+
 }  // namespace
 
 int runVesk(const std::vector<std::string>& arguments, std::FILE* console, std::FILE* errors) {
@@ -121,46 +161,11 @@ int runVesk(const std::vector<std::string>& arguments, std::FILE* console, std::
   // as "hypercone" in ConeRequest itself.
   const ErrorStream errorStream = errorStreamFor(console, errors);
   ConeRequest request;
-  ConeGeometry geometry;
   try {
     parseCommandLine(arguments, request);
     finishRequest(request);
 
-    ConsoleProgress progress(console);
-    const SeekEnd end = settleShape(request, geometry, progress);
-    progress.printClearingLine();
-    refuseUnmetSearch(end, request.wish);
-    // Without /L the report's length is the evaluated one.
-    if (!request.wish.lengthGiven) request.wish.wantedLength = geometry.coneLength;
-    // Ends at one height cut no slice out of the hyperboloid: such a file
-    // would hold the whole infinite surface.
-    if (geometry.endHeight1 == geometry.endHeight2) {
-      reportError("%s the two radii give ends at the same height\n", errorPrefix);
-    }
-
-    // The wall is settled on the final shape, before anything is written.
-    std::optional<ShellGeometry> settledShell;
-    if (request.wallGiven) {
-      settledShell = settleShell(request.shape, geometry, request.wallThickness);
-    }
-    const ShellGeometry* shell = settledShell ? &*settledShell : nullptr;
-
-    const Lattice& lattice = request.style.lattice;
-    const int statWidth =
-        computeStatWidth(request.shape, request.wish, geometry, lattice, shell);
-    // The side view shows the final evaluation, the one the declaration holds.
-    const std::string picture =
-        request.pictureGiven ? drawSideView(request.shape, geometry, request.style.objectName,
-                                            !request.style.noBounds, lattice, shell)
-                             : std::string();
-    // A device may be the console itself (/dev/stdout): what the console
-    // shows so far comes first.
-    if (request.outputFile.writesInPlace() || request.pictureFile.writesInPlace()) {
-      std::fflush(console);
-    }
-    commitFiles(request, declarationText(request, geometry, statWidth, shell), picture);
-
-    printConsoleStats(console, request.shape, request.wish, geometry, statWidth, lattice, shell);
+    completeRequest(request, console);
     printFarewell(console);
     return exitSuccess;
   } catch (const RunError& error) {
