@@ -23,8 +23,8 @@ int wmain(int argc, wchar_t** argv) {
 }
 #else
 #include "app/exit_status.h"
-#include "app/signal_cleanup.h"
-#include "app/standard_descriptors.h"
+#include "files/signal_cleanup.h"
+#include "files/standard_descriptors.h"
 
 int main(int argc, char** argv) {
   // Process-wide, before any file is opened: no file can take a console

@@ -10,7 +10,7 @@
 // statistics. The output file stays here, with the run.
 #pragma once
 
-#include "app/output_file.h"
+#include "files/output_file.h"
 #include "geometry/cone_shape.h"
 #include "geometry/cone_wish.h"
 #include "output/declaration_style.h"

@@ -4,29 +4,9 @@
 // The error stream: the echo of the messages and the system's reasons.
 #include "app/error_stream.h"
 
-#include <sys/stat.h>
-
 #include <cstring>
 
-namespace {
-
-// True when both streams write to one open file: the same stream, or two
-// descriptors of the same device and inode (a terminal, a file or a pipe
-// given to both). A stream without a descriptor is a file of its own.
-bool sameOpenFile(std::FILE* first, std::FILE* second) {
-  if (first == second) return true;
-  const int firstDescriptor = fileno(first);
-  const int secondDescriptor = fileno(second);
-  if (firstDescriptor < 0 || secondDescriptor < 0) return false;
-  struct stat firstStatus {};
-  struct stat secondStatus {};
-  if (fstat(firstDescriptor, &firstStatus) != 0 || fstat(secondDescriptor, &secondStatus) != 0) {
-    return false;
-  }
-  return firstStatus.st_dev == secondStatus.st_dev && firstStatus.st_ino == secondStatus.st_ino;
-}
-
-}  // namespace
+#include "files/same_file.h"
 
 ErrorStream errorStreamFor(std::FILE* console, std::FILE* errors) {
   ErrorStream result;

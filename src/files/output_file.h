@@ -1,6 +1,17 @@
 // SPDX-FileCopyrightText: 2026 The vesk authors
 // SPDX-License-Identifier: MIT
 //
+// The files layer's promise, which its callers may rely on: a run replaces
+// its output files only through temporaries beside their names and renames
+// over them. At every moment, whatever ends the run (an error, a full disk,
+// a size limit, SIGINT, SIGTERM, SIGHUP or SIGPIPE), each name holds its
+// whole old bytes or its whole new ones, or stays absent; the files given as
+// one are all old or all new, never mixed, unless a failed commit says that
+// an old one could not be put back (restoreError); and no temporary or second
+// name is left beside them. Only a kill that no process can catch (SIGKILL)
+// may leave a hidden ".vesk-*" name behind, and even then each file is whole.
+// A device or a pipe has no content to replace and is written as it is.
+//
 // OutputFile: an output file named on the command line (the declaration of
 // /O, the picture of /V), owned by the run from the moment its switch is read
 // until its new content is in place or the owner goes away.
@@ -17,7 +28,7 @@
 #include <initializer_list>
 #include <string>
 
-#include "app/replace_file.h"
+#include "files/replace_file.h"
 
 struct PendingOutput;
 struct CommitResult;

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 //
 // Opens the closed standard descriptors on /dev/null.
-#include "app/standard_descriptors.h"
+#include "files/standard_descriptors.h"
 
 #include <fcntl.h>
 #include <unistd.h>

@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "app/replace_file.h"
-#include "app/replace_state_windows.h"
+#include "files/replace_file.h"
+#include "files/replace_state_windows.h"
 #include "platform/wide_text.h"
 
 namespace {

@@ -19,9 +19,10 @@
 #include <cerrno>
 #include <vector>
 
-#include "app/replace_file.h"
-#include "app/replace_state_posix.h"
-#include "app/signal_cleanup.h"
+#include "files/replace_file.h"
+#include "files/replace_state_posix.h"
+#include "files/same_file.h"
+#include "files/signal_cleanup.h"
 
 namespace {
 
@@ -48,8 +49,7 @@ bool targetIsOurs(const ReplacementState& state) {
   struct stat target {};
   struct stat ours {};
   return fstatat(state.directory, state.target.c_str(), &target, AT_SYMLINK_NOFOLLOW) == 0 &&
-         fstat(state.temporary, &ours) == 0 && target.st_dev == ours.st_dev &&
-         target.st_ino == ours.st_ino;
+         fstat(state.temporary, &ours) == 0 && sameFile(target, ours);
 }
 
 // Undoes the move of a temporary over its target: the kept old file goes

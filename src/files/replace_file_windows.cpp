@@ -15,8 +15,8 @@
 #include <cerrno>
 #include <string>
 
-#include "app/replace_file.h"
-#include "app/replace_state_windows.h"
+#include "files/replace_file.h"
+#include "files/replace_state_windows.h"
 #include "platform/wide_text.h"
 
 int lastError() {

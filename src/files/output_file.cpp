@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 //
 // The output file's owner: the steps of a replacement in the run's order.
-#include "app/output_file.h"
+#include "files/output_file.h"
 
 #include <cerrno>
 #include <vector>

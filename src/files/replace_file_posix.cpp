@@ -11,7 +11,7 @@
 // the names change (replace_together_posix.cpp). Elsewhere a named temporary
 // (created exclusively, with a unique name) is used; it is removed on failure
 // and by the signal handler.
-#include "app/replace_file.h"
+#include "files/replace_file.h"
 
 #include <fcntl.h>
 #include <sys/random.h>
@@ -25,8 +25,9 @@
 #include <ctime>
 #include <functional>
 
-#include "app/replace_state_posix.h"
-#include "app/signal_cleanup.h"
+#include "files/replace_state_posix.h"
+#include "files/same_file.h"
+#include "files/signal_cleanup.h"
 
 namespace {
 
@@ -274,10 +275,6 @@ Replacement prepareFile(const std::string& path, bool exists, int& error) {
     return nullptr;
   }
   return state;
-}
-
-bool sameFile(const struct stat& first, const struct stat& second) {
-  return first.st_dev == second.st_dev && first.st_ino == second.st_ino;
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 // shell expects. Everything the handler does is async-signal-safe: it reads
 // slots that are filled before they are marked used, calls unlinkat, restores
 // the default action and raises the signal again.
-#include "app/signal_cleanup.h"
+#include "files/signal_cleanup.h"
 
 #include <fcntl.h>
 #include <unistd.h>
