@@ -4,7 +4,7 @@
 // The output file: opening it touches nothing, committing replaces the whole
 // content in one step, and a file that is discarded, fails or is dropped
 // leaves the name as it was and no temporary behind.
-#include "app/output_file.h"
+#include "files/output_file.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -269,7 +270,12 @@ TEST_F(OutputFileTest, FailedCommitLosesNoFileAndLeavesNoTemporary) {
   EXPECT_EQ(names(), Names{"old.inc"});
 }
 
+// CTest runs this case a second time with /proc hidden by a preloaded library
+// (VESK_HIDE_PROC), so that the temporaries have names from their creation on.
 TEST_F(OutputFileTest, TwoFilesAreStagedBeforeEitherIsReplaced) {
+  if (std::getenv("VESK_HIDE_PROC") != nullptr) {
+    ASSERT_NE(access("/proc/self/fd", X_OK), 0) << "/proc is not hidden from this run";
+  }
   write("first.inc", "first old\n");
   write("second.svg", "second old\n");
   OutputFile first;
