@@ -17,6 +17,7 @@
 
 #include "files/replace_file.h"
 #include "files/replace_state_windows.h"
+#include "files/same_file.h"
 #include "platform/wide_text.h"
 
 int lastError() {
@@ -82,24 +83,21 @@ int createTemporary(ReplacementState& state) {
   return EEXIST;
 }
 
-// A file's identity: its volume and its index on it.
-struct FileIdentity {
-  DWORD volume = 0, high = 0, low = 0;
-  bool operator==(const FileIdentity&) const = default;
-};
-
-// The identity of the existing file or folder `path`; false when it has none.
-bool identityOf(const std::wstring& path, FileIdentity& identity) {
-  const HANDLE handle = CreateFileW(path.c_str(), FILE_READ_ATTRIBUTES,
-                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                    OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
-  if (handle == INVALID_HANDLE_VALUE) return false;
-  BY_HANDLE_FILE_INFORMATION information{};
-  const bool known = GetFileInformationByHandle(handle, &information) != 0;
-  CloseHandle(handle);
-  identity = {information.dwVolumeSerialNumber, information.nFileIndexHigh,
-              information.nFileIndexLow};
-  return known;
+// True when the existing files or folders `first` and `second` are one;
+// false when either does not exist.
+bool samePath(const std::wstring& first, const std::wstring& second) {
+  const auto open = [](const std::wstring& path) {
+    return CreateFileW(path.c_str(), FILE_READ_ATTRIBUTES,
+                       FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                       OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  };
+  const HANDLE firstHandle = open(first);
+  const HANDLE secondHandle = open(second);
+  const bool same = firstHandle != INVALID_HANDLE_VALUE && secondHandle != INVALID_HANDLE_VALUE &&
+                    sameFile(firstHandle, secondHandle);
+  if (firstHandle != INVALID_HANDLE_VALUE) CloseHandle(firstHandle);
+  if (secondHandle != INVALID_HANDLE_VALUE) CloseHandle(secondHandle);
+  return same;
 }
 
 // The full path of `name`, split into its folder (with its last separator)
@@ -181,16 +179,13 @@ bool writtenInPlace(const ReplacementState& state) {
 bool sameTarget(const ReplacementState& first, const ReplacementState& second) {
   if (writtenInPlace(first) || writtenInPlace(second)) return false;
   std::wstring firstFolder, firstLast, secondFolder, secondLast;
-  FileIdentity firstId{}, secondId{};
   if (splitFullPath(first.name, firstFolder, firstLast) &&
-      splitFullPath(second.name, secondFolder, secondLast) && identityOf(firstFolder, firstId) &&
-      identityOf(secondFolder, secondId) && firstId == secondId &&
+      splitFullPath(second.name, secondFolder, secondLast) && samePath(firstFolder, secondFolder) &&
       CompareStringOrdinal(firstLast.c_str(), -1, secondLast.c_str(), -1, TRUE) == CSTR_EQUAL) {
     return true;
   }
   // One file under two names (a hard link, or a short 8.3 name).
-  return identityOf(wideFromUtf8(first.name), firstId) &&
-         identityOf(wideFromUtf8(second.name), secondId) && firstId == secondId;
+  return samePath(wideFromUtf8(first.name), wideFromUtf8(second.name));
 }
 
 void abandonReplacement(ReplacementState& state) noexcept {
