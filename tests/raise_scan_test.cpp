@@ -4,7 +4,7 @@
 // scanRaises against raises judged one at a time with the whole measure: the
 // same decisive raise whatever the number of threads, its limit, and the
 // progress lines of a long scan.
-#include "geometry/raise_scan.h"
+#include "geometry/search/raise_scan.h"
 
 #include <gtest/gtest.h>
 
@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "geometry/climb_steps.h"
 #include "geometry/evaluate_shape.h"
-#include "geometry/seek_tolerance.h"
+#include "geometry/search/climb_steps.h"
+#include "geometry/search/seek_tolerance.h"
 
 namespace {
 

@@ -26,7 +26,7 @@
 #include "app/usage.h"
 #include "geometry/cone_geometry.h"
 #include "geometry/evaluate_shape.h"
-#include "geometry/seek_shape.h"
+#include "geometry/search/seek_shape.h"
 #include "output/declaration.h"
 #include "picture/side_view.h"
 #include "platform/memory_stream.h"

@@ -8,7 +8,7 @@
 // decisive raise before it is known; a chunk that starts beyond one is not
 // judged. So every chunk before the first that found a decisive raise was
 // judged to its end, and that raise is the climb's decisive one.
-#include "geometry/raise_scan.h"
+#include "geometry/search/raise_scan.h"
 
 #include <algorithm>
 #include <atomic>
@@ -20,7 +20,7 @@
 #include <thread>
 #include <vector>
 
-#include "geometry/climb_steps.h"
+#include "geometry/search/climb_steps.h"
 
 namespace {
 

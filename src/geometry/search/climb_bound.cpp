@@ -32,13 +32,13 @@
 // take that double (for the angle: the largest axisIntercept1 whose angle
 // falls short) and divide by the model with its error bound doubled, so every
 // B at or below them falls short, whatever the rounding did.
-#include "geometry/climb_bound.h"
+#include "geometry/search/climb_bound.h"
 
 #include <cfloat>
 #include <cstdint>
 #include <cstring>
 
-#include "geometry/seek_tolerance.h"
+#include "geometry/search/seek_tolerance.h"
 
 namespace {
 
