@@ -213,7 +213,9 @@ TEST_F(SideViewTest, MarginLabelsNameTheirLinesAndStandApart) {
       EXPECT_NEAR(label.textY, label.leaderEndY + 4, rounding) << row.name << ": " << label.text;
       EXPECT_LE(label.leaderEndY, outline.pageHeight - 70 + rounding) << row.name;
       // Spreading keeps the labels in the order of their lines.
-      if (i > 0) EXPECT_GE(label.lineY, byHeight[i - 1].lineY) << row.name << ": " << label.text;
+      if (i > 0) {
+        EXPECT_GE(label.lineY, byHeight[i - 1].lineY) << row.name << ": " << label.text;
+      }
     }
   }
 }
