@@ -12,8 +12,8 @@
 #include <thread>
 
 #include "geometry/evaluate_shape.h"
-#include "geometry/raise_scan.h"
-#include "geometry/seek_shape.h"
+#include "geometry/search/raise_scan.h"
+#include "geometry/search/seek_shape.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 // falls short, for seeded requests of both searches; and the quick test of
 // falling short agrees with the whole measure where the measure crosses the
 // wish.
-#include "geometry/climb_bound.h"
+#include "geometry/search/climb_bound.h"
 
 #include <gtest/gtest.h>
 
@@ -14,8 +14,8 @@
 #include <random>
 #include <string>
 
-#include "geometry/seek_measure.h"
-#include "geometry/seek_tolerance.h"
+#include "geometry/search/seek_measure.h"
+#include "geometry/search/seek_tolerance.h"
 
 namespace {
 

@@ -2,13 +2,16 @@
 // SPDX-License-Identifier: MIT
 //
 // evaluateShape: every measure of the shape for known radii, A and B, to the
-// 12 decimals the cases are known to, and the degrees factor to the bit.
+// 12 decimals the cases are known to, and the degrees factor and the arc
+// tangent it is formed from to the bit.
 #include "geometry/evaluate_shape.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <random>
+
+#include "arith/extended.h"
 
 namespace {
 
@@ -70,6 +73,15 @@ TEST(EvaluateShapeTest, EndsNearAndFarFromTheWaist) {
   evaluateShape(shape, geometry);
   EXPECT_NEAR(geometry.tangentAngle1, 45.000000000014, twelveDecimals);
   EXPECT_GT(geometry.tangentAngle1, geometry.asymptoteAngle);
+}
+
+// The held constant's two neighbours give the same degrees factor, so only its
+// bits show a change to it.
+TEST(EvaluateShapeTest, HeldArcTangentOfOneIsTheComputedOne) {
+  const ExtendedBits held = bitsOf(arcTangentOfOne());
+  const ExtendedBits computed = bitsOf(atanExtended(1.0));
+  EXPECT_EQ(held.significand, computed.significand);
+  EXPECT_EQ(held.signAndExponent, computed.signAndExponent);
 }
 
 // Digits that only the extended intermediates give: each value is the exact

@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "geometry/climb_steps.h"
 #include "geometry/evaluate_shape.h"
-#include "geometry/seek_shape.h"
+#include "geometry/search/climb_steps.h"
+#include "geometry/search/seek_shape.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include <ostream>
 #include <string>
 
-#include "geometry/seek_shape.h"
+#include "geometry/search/seek_shape.h"
 
 namespace {
 

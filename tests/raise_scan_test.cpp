@@ -2,20 +2,23 @@
 // SPDX-License-Identifier: MIT
 //
 // scanRaises against raises judged one at a time with the whole measure: the
-// same decisive raise whatever the number of threads, its limit, and the
-// progress lines of a long scan.
-#include "geometry/raise_scan.h"
+// same decisive raise whatever the number of threads, its limit, no raise
+// judged beyond it once it is known, and the progress lines of a long scan.
+#include "geometry/search/raise_scan.h"
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <cmath>
 #include <string>
 #include <vector>
 
-#include "geometry/climb_steps.h"
 #include "geometry/evaluate_shape.h"
-#include "geometry/seek_tolerance.h"
+#include "geometry/search/climb_steps.h"
+#include "geometry/search/raise_chunk.h"
+#include "geometry/search/seek_tolerance.h"
 
 namespace {
 
@@ -116,6 +119,35 @@ TEST(RaiseScanTest, StopsAfterTheDecisiveRaise) {
   const RaiseScan scan = scanRaises(measure, 1, 1, 100000000, {}, 4);
   EXPECT_EQ(scan.raises, 50000u);
   EXPECT_LT(scan.judged, 50000 + 8 * chunkRaises);
+}
+
+// No chunk beyond the decisive raise is judged once it is known: alone, the
+// calling thread judges exactly the raises up to it, though radii agreeing to
+// 15 digits make later raises fall short again and again. (On more threads
+// the count depends on how the threads are scheduled.)
+TEST(RaiseScanTest, NoChunkBeyondTheDecisiveRaiseIsJudged) {
+  const SeekMeasure measure =
+      lengthMeasure(3.774107968546404, 3.774107968546396, 0, 300000);
+  const RaiseScan alone = scanRaises(measure, 1, 1, 100000000, {}, 1);
+  ASSERT_TRUE(alone.found);
+  ASSERT_GT(alone.raises, serialRaises + chunkRaises);
+  EXPECT_EQ(alone.judged, alone.raises);
+}
+
+// A chunk whose raises all fall short gives up at its first look once a
+// decisive raise before it is known, and otherwise judges itself to the end.
+TEST(RaiseScanTest, ChunkGivesUpOnceAnEarlierRaiseDecides) {
+  const SeekMeasure measure = lengthMeasure(2, 3, 0, 1e9);
+  const std::uint64_t first = 5 * lookEvery - 100, last = first + chunkRaises - 1;
+  const double bValue = static_cast<double>(first);  // B = 1 + (first - 1) raises of 1
+  std::atomic<std::uint64_t> decided{UINT64_MAX};
+  const RaiseScan unknown = judgeRaises(measure, bValue, 1, first, last, &decided);
+  EXPECT_FALSE(unknown.found);
+  EXPECT_EQ(unknown.judged, chunkRaises);
+  decided = first - 1;
+  const RaiseScan known = judgeRaises(measure, bValue, 1, first, last, &decided);
+  EXPECT_FALSE(known.found);
+  EXPECT_EQ(known.judged, 100u);
 }
 
 // A scan of three hundred million raises that never decides takes long

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "geometry/evaluate_shape.h"
-#include "geometry/seek_shape.h"
+#include "geometry/search/seek_shape.h"
 
 namespace {
 

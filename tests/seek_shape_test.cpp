@@ -4,7 +4,7 @@
 // seekLength and seekTheta driven in-process: the iterations they report,
 // the B they settle on, the evaluation they end with, and the wishes they
 // cannot meet.
-#include "geometry/seek_shape.h"
+#include "geometry/search/seek_shape.h"
 
 #include <gtest/gtest.h>
 

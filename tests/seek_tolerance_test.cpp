@@ -3,7 +3,7 @@
 //
 // The tolerance rules of the searches at their edges: when a difference ends
 // a search, falls short, or meets the wish at the end.
-#include "geometry/seek_tolerance.h"
+#include "geometry/search/seek_tolerance.h"
 
 #include <gtest/gtest.h>
 

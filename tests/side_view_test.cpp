@@ -3,7 +3,8 @@
 //
 // drawSideView: a well-formed document whose outline lies on the profile
 // hyperbola, smooth at the page's scale, between the two end planes, with the
-// compression stated exactly when the proportions call for it.
+// compression stated exactly when the proportions call for it, and margin
+// labels that name their lines and stand apart.
 #include "picture/side_view.h"
 
 #include <gtest/gtest.h>
@@ -15,7 +16,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <regex>
 #include <string>
+#include <vector>
 
 #include "picture/picture_text.h"
 #include "support/side_view_cases.h"
@@ -123,6 +126,98 @@ TEST_F(SideViewTest, NameIsEscapedAndBoundsNoteFollowsTheRequest) {
             std::string::npos);
   EXPECT_NE(svg.find("no bounding sphere"), std::string::npos);
   EXPECT_EQ(svg.find("<ellipse"), std::string::npos);
+}
+
+// One label of the right margin: its leader runs from the height of the line
+// it names (lineY) to its text's height (textY).
+struct DrawnLabel {
+  double lineY, leaderEndY, textY;
+  std::string text;
+};
+
+// The labels group as drawn, in document order; empty when it is missing.
+std::vector<DrawnLabel> readMarginLabels(const std::string& svg) {
+  const std::size_t start = svg.find("<g id=\"labels\">\n");
+  if (start == std::string::npos) return {};
+  const std::string group = svg.substr(start, svg.find("</g>", start) - start);
+  static const std::regex pair(
+      "<line x1=\"[-0-9.]+\" y1=\"([-0-9.]+)\" x2=\"[-0-9.]+\" y2=\"([-0-9.]+)\"[^>]*/>\n"
+      "<text x=\"[-0-9.]+\" y=\"([-0-9.]+)\"[^>]*>([^<]*)</text>\n");
+  std::vector<DrawnLabel> labels;
+  for (auto match = std::sregex_iterator(group.begin(), group.end(), pair);
+       match != std::sregex_iterator(); ++match) {
+    labels.push_back({std::stod((*match)[1]), std::stod((*match)[2]), std::stod((*match)[3]),
+                      (*match)[4]});
+  }
+  return labels;
+}
+
+std::string expectedEndLabel(const char* end, double radius, double tangentAngle) {
+  return std::string(end) + " end: r = " + pictureNumber(radius) + ", tangent " +
+         pictureAngle(tangentAngle);
+}
+
+const DrawnLabel* labelWithText(const std::vector<DrawnLabel>& labels, const std::string& text) {
+  for (const DrawnLabel& label : labels) {
+    if (label.text == text) return &label;
+  }
+  return nullptr;
+}
+
+// Each end is named at its plane, the waist at its own height or by the
+// pointer of a waist too far to draw, and no two labels of the margin come
+// closer than the spacing, however close the lines they name.
+TEST_F(SideViewTest, MarginLabelsNameTheirLinesAndStandApart) {
+  constexpr double spacing = 16, rounding = 0.006;
+  for (const auto& [row, drawn, profile, outline] : drawings_) {
+    const std::vector<DrawnLabel> labels = readMarginLabels(drawn.svg);
+    const ConeShape& shape = drawn.shape;
+    const ConeGeometry& geometry = drawn.geometry;
+    const bool firstLower = geometry.endHeight1 <= geometry.endHeight2;
+    const DrawnLabel* first = labelWithText(
+        labels, expectedEndLabel("1st", shape.radius1, geometry.tangentAngle1));
+    const DrawnLabel* second = labelWithText(
+        labels, expectedEndLabel("2nd", shape.radius2, geometry.tangentAngle2));
+    ASSERT_TRUE(first && second) << row.name << ": an end's label is missing or wrong";
+    EXPECT_NEAR(first->lineY, outline.pageY(firstLower ? 0 : profile.length), rounding)
+        << row.name;
+    EXPECT_NEAR(second->lineY, outline.pageY(firstLower ? profile.length : 0), rounding)
+        << row.name;
+
+    const double waist = -std::min(geometry.endHeight1, geometry.endHeight2);
+    const std::string waistText = "waist: r = " + pictureNumber(shape.aValue) + " at height " +
+                                  pictureNumber(waist);
+    const DrawnLabel* waistLabel = labelWithText(labels, waistText);
+    if (waistLabel != nullptr) {
+      EXPECT_NEAR(waistLabel->lineY, outline.pageY(waist), rounding) << row.name;
+      EXPECT_EQ(labels.size(), 3u) << row.name;
+    } else {
+      // Only a waist outside the piece may be left to the pointer.
+      ASSERT_TRUE(waist < 0 || waist > profile.length) << row.name << ": no waist label";
+      const std::string pointer = waistText + (waist < 0 ? " (below)" : " (above)");
+      EXPECT_NE(drawn.svg.find(">" + pointer + "</text>"), std::string::npos) << row.name;
+      EXPECT_EQ(labels.size(), 2u) << row.name;
+    }
+
+    // Down the page, each label stands at its line or one spacing below the
+    // label above it, whichever is lower: the margin has room below the
+    // frame for every label to move down, so none has to move up.
+    std::vector<DrawnLabel> byHeight = labels;
+    std::sort(byHeight.begin(), byHeight.end(),
+              [](const DrawnLabel& a, const DrawnLabel& b) { return a.textY < b.textY; });
+    double expectedY = -INFINITY;
+    for (std::size_t i = 0; i < byHeight.size(); ++i) {
+      const DrawnLabel& label = byHeight[i];
+      expectedY = std::max(label.lineY, expectedY + spacing);
+      EXPECT_NEAR(label.leaderEndY, expectedY, 2 * rounding) << row.name << ": " << label.text;
+      EXPECT_NEAR(label.textY, label.leaderEndY + 4, rounding) << row.name << ": " << label.text;
+      EXPECT_LE(label.leaderEndY, outline.pageHeight - 70 + rounding) << row.name;
+      // Spreading keeps the labels in the order of their lines.
+      if (i > 0) {
+        EXPECT_GE(label.lineY, byHeight[i - 1].lineY) << row.name << ": " << label.text;
+      }
+    }
+  }
 }
 
 TEST(PictureTextTest, LabelNumbersKeepFourDigitsAndAnglesNeverRoundToNinety) {

@@ -7,7 +7,7 @@
 
 #include <cstdio>
 
-#include "geometry/seek_progress.h"
+#include "geometry/search/seek_progress.h"
 
 class ConsoleProgress final : public SeekProgress {
  public:

@@ -26,7 +26,7 @@
 #include "app/usage.h"
 #include "geometry/cone_geometry.h"
 #include "geometry/evaluate_shape.h"
-#include "geometry/seek_shape.h"
+#include "geometry/search/seek_shape.h"
 #include "output/declaration.h"
 #include "picture/side_view.h"
 #include "platform/memory_stream.h"
@@ -141,6 +141,32 @@ void completeRequest(ConeRequest& request, std::FILE* console) {
   printConsoleStats(console, request.shape, request.wish, geometry, statWidth, lattice, shell);
 }
 
+// Drops whatever the run has staged, so that no temporary is left behind.
+void discardOutputs(ConeRequest& request) {
+  request.outputFile.discard();
+  request.pictureFile.discard();
+}
+
+// Shows an error that ends the run: the usage where it asks for it, the
+// message on the console and, apart from it, on the error stream, with the
+// reasons the system gave. Returns the run's exit status.
+int reportRunError(const RunError& error, std::FILE* console, const ErrorStream& errorStream) {
+  if (error.showUsage()) printUsage(console);
+  std::fputs(error.what(), console);
+  // The console's text comes first also when both streams share one file.
+  // Apart, the console is left to its own flush at the end, where a
+  // failed write is still seen with its reason.
+  if (!errorStream.echoMessages) std::fflush(console);
+  echoMessage(errorStream, error.what());
+  if (error.reason().errorNumber != 0) {
+    reportReason(errorStream, error.reason().name, error.reason().errorNumber);
+  }
+  if (error.note().errorNumber != 0) {
+    reportReason(errorStream, error.note().name, error.note().errorNumber);
+  }
+  return exitError;
+}
+
 }  // namespace
 
 int runVesk(const std::vector<std::string>& arguments, std::FILE* console, std::FILE* errors) {
@@ -169,27 +195,12 @@ int runVesk(const std::vector<std::string>& arguments, std::FILE* console, std::
     printFarewell(console);
     return exitSuccess;
   } catch (const RunError& error) {
-    request.outputFile.discard();
-    request.pictureFile.discard();
-    if (error.showUsage()) printUsage(console);
-    std::fputs(error.what(), console);
-    // The console's text comes first also when both streams share one file.
-    // Apart, the console is left to its own flush at the end, where a
-    // failed write is still seen with its reason.
-    if (!errorStream.echoMessages) std::fflush(console);
-    echoMessage(errorStream, error.what());
-    if (error.reason().errorNumber != 0) {
-      reportReason(errorStream, error.reason().name, error.reason().errorNumber);
-    }
-    if (error.note().errorNumber != 0) {
-      reportReason(errorStream, error.note().name, error.note().errorNumber);
-    }
-    return exitError;
+    discardOutputs(request);
+    return reportRunError(error, console, errorStream);
   } catch (...) {
     // Anything else (memory exhausted) still leaves no temporary behind, even
     // when nothing catches it further up.
-    request.outputFile.discard();
-    request.pictureFile.discard();
+    discardOutputs(request);
     throw;
   }
 }

@@ -6,7 +6,7 @@
 #pragma once
 
 #include "geometry/cone_wish.h"
-#include "geometry/seek_shape.h"
+#include "geometry/search/seek_shape.h"
 
 // Ends the run through reportError unless `end` is SeekEnd::wishMet: with
 // "... value cannot be reached" for a wish the search could not meet, with

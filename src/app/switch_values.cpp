@@ -199,29 +199,32 @@ void processRodCount(const std::string& text, ConeRequest& request) {
   request.rodCountGiven = true;
 }
 
-void processOutput(const std::string& name, ConeRequest& request) {
-  // A second /O opens nothing: the run then ends, and the first file is
-  // discarded with it.
-  if (request.outputGiven) {
-    reportError("%s extraneous output filename: %s\n", errorPrefix, name.c_str());
-  }
-  if (!request.outputFile.open(name)) {
-    throw RunError("Error opening output file: " + name + "\n", true,
-                   FileReason{name, request.outputFile.error()});
-  }
-  request.outputGiven = true;
-}
+// /O and /V each name a file, opened at once, with messages of their own.
+struct OutputNameSwitch {
+  const char* extraneousFormat;  // a second name, with errorPrefix and that name
+  const char* openFailure;       // the start of the message when it cannot be opened
+  OutputFile ConeRequest::*file;
+  bool ConeRequest::*given;
+};
 
-// /V: the side view's file, read as /O is read.
-void processPicture(const std::string& name, ConeRequest& request) {
-  if (request.pictureGiven) {
-    reportError("%s extraneous picture filename: %s\n", errorPrefix, name.c_str());
+constexpr OutputNameSwitch declarationSwitch{"%s extraneous output filename: %s\n",
+                                             "Error opening output file: ",
+                                             &ConeRequest::outputFile, &ConeRequest::outputGiven};
+constexpr OutputNameSwitch pictureSwitch{"%s extraneous picture filename: %s\n",
+                                         "Error opening picture file: ", &ConeRequest::pictureFile,
+                                         &ConeRequest::pictureGiven};
+
+// Opens the file `name` for /O or /V. A second name opens nothing: the run
+// then ends, and the first file is discarded with it.
+void processOutputName(const std::string& name, const OutputNameSwitch& which,
+                       ConeRequest& request) {
+  OutputFile& file = request.*which.file;
+  bool& given = request.*which.given;
+  if (given) reportError(which.extraneousFormat, errorPrefix, name.c_str());
+  if (!file.open(name)) {
+    throw RunError(which.openFailure + name + "\n", true, FileReason{name, file.error()});
   }
-  if (!request.pictureFile.open(name)) {
-    throw RunError("Error opening picture file: " + name + "\n", true,
-                   FileReason{name, request.pictureFile.error()});
-  }
-  request.pictureGiven = true;
+  given = true;
 }
 
 void processName(const std::string& text, ConeRequest& request) {
@@ -291,8 +294,8 @@ void processValueSwitch(ValueSwitch which, bool attached, const std::string& att
     case ValueSwitch::b:
       processPositive(bValue, text, request.shape.bValue, request.bGiven);
       break;
-    case ValueSwitch::output: processOutput(text, request); break;
-    case ValueSwitch::picture: processPicture(text, request); break;
+    case ValueSwitch::output: processOutputName(text, declarationSwitch, request); break;
+    case ValueSwitch::picture: processOutputName(text, pictureSwitch, request); break;
     case ValueSwitch::rodCount: processRodCount(text, request); break;
     case ValueSwitch::rodDiameter:
       processPositive(rodDiameterValue, text, request.style.lattice.rodDiameter,

@@ -11,7 +11,7 @@
 #pragma once
 
 #if VESK_SOFTWARE_EXTENDED
-#include "arith/extended_software.h"
+#include "arith/software/extended_software.h"
 #else
 #include "arith/extended_hardware.h"
 #endif

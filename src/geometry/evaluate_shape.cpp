@@ -13,17 +13,18 @@
 namespace {
 
 // The height of an end plane: sqrt((1/A^2 * r^2 - 1) / (1/B^2)), from the
-// end's heightFactor 1/A^2 * r^2 - 1 (kept in extended precision). It divides
+// end's radius excess 1/A^2 * r^2 - 1 (kept in extended precision). It divides
 // by inverseBSquared, the y^2 coefficient the quadric is written with, rather
 // than multiplying by bSquared: solved from the written coefficients, the
 // height is where the written surface has the end's radius.
-double endHeightOf(Extended heightFactor, double inverseBSquared) {
-  const double underRoot = roundedQuotient(heightFactor, inverseBSquared);
+double endHeightOf(Extended radiusExcess, double inverseBSquared) {
+  const double underRoot = roundedQuotient(radiusExcess, inverseBSquared);
   return roundedRoot(underRoot);
 }
 
-// 1/A^2 * r^2 - 1, in extended precision.
-Extended heightFactorOf(double inverseASquared, double rSquared) {
+// 1/A^2 * r^2 - 1, how far the end's squared radius exceeds the waist's, in
+// units of the waist's; in extended precision.
+Extended radiusExcessOf(double inverseASquared, double rSquared) {
   return Extended(inverseASquared) * rSquared - 1.0;
 }
 
@@ -38,8 +39,8 @@ double interceptOf(double numerator, double denominator) {
 }
 
 // The end height of a radius, negative for a negative radius.
-double signedEndHeight(double radius, Extended heightFactor, double inverseBSquared) {
-  const double height = endHeightOf(heightFactor, inverseBSquared);
+double signedEndHeight(double radius, Extended radiusExcess, double inverseBSquared) {
+  const double height = endHeightOf(radiusExcess, inverseBSquared);
   return radius < 0 ? -height : height;
 }
 
@@ -50,14 +51,15 @@ double lengthBetween(double endHeight1, double endHeight2) {
 
 }  // namespace
 
-double degreesPerRadian() {
+Extended arcTangentOfOne() {
   // atan(1) = pi/4 = 0x0.c90fdaa22168c234c4c6..., correctly rounded to the
   // extended format: the bits after the 64th are not all zero and the 65th is
-  // one, so the significand rounds up to ...c235. It is what atanExtended(1.0)
-  // gives (the arithmetic tests hold the two to these bits), taken as a
-  // constant so that a run need not start the multiple-precision library.
-  static const Extended arcTangentOfOne = extendedOfBits({0xc90fdaa22168c235u, 16383 - 1});
-  static const double factor = roundToDouble(Extended(1.0) / (arcTangentOfOne / 45.0));
+  // one, so the significand rounds up to ...c235.
+  return extendedOfBits({0xc90fdaa22168c235u, 16383 - 1});
+}
+
+double degreesPerRadian() {
+  static const double factor = roundToDouble(Extended(1.0) / (arcTangentOfOne() / 45.0));
   return factor;
 }
 
@@ -74,20 +76,20 @@ ShapeConstants shapeConstantsOf(const ConeShape& shape) {
   constants.aSquared = squareOf(shape.aValue);
   constants.inverseASquared = inverseOf(constants.aSquared);
   constants.waistIntercept1 = interceptOf(constants.aSquared, shape.radius1);
-  constants.heightFactor1 = heightFactorOf(constants.inverseASquared, constants.r1Squared);
-  constants.heightFactor2 = heightFactorOf(constants.inverseASquared, constants.r2Squared);
+  constants.radiusExcess1 = radiusExcessOf(constants.inverseASquared, constants.r1Squared);
+  constants.radiusExcess2 = radiusExcessOf(constants.inverseASquared, constants.r2Squared);
   return constants;
 }
 
 double coneLengthAt(const ShapeConstants& constants, double bValue) {
   const double inverseBSquared = inverseOf(squareOf(bValue));
-  return lengthBetween(signedEndHeight(constants.radius1, constants.heightFactor1, inverseBSquared),
-                       signedEndHeight(constants.radius2, constants.heightFactor2, inverseBSquared));
+  return lengthBetween(signedEndHeight(constants.radius1, constants.radiusExcess1, inverseBSquared),
+                       signedEndHeight(constants.radius2, constants.radiusExcess2, inverseBSquared));
 }
 
 double axisIntercept1At(const ShapeConstants& constants, double bValue) {
   const double bSquared = squareOf(bValue);
-  const double endHeight1 = signedEndHeight(constants.radius1, constants.heightFactor1, inverseOf(bSquared));
+  const double endHeight1 = signedEndHeight(constants.radius1, constants.radiusExcess1, inverseOf(bSquared));
   return interceptOf(bSquared, endHeight1);
 }
 
@@ -105,8 +107,8 @@ void evaluateShape(const ConeShape& shape, ConeGeometry& geometry) {
   geometry.inverseASquared = constants.inverseASquared;
   geometry.inverseBSquared = inverseOf(bSquared);
 
-  geometry.endHeight1 = signedEndHeight(shape.radius1, constants.heightFactor1, geometry.inverseBSquared);
-  geometry.endHeight2 = signedEndHeight(shape.radius2, constants.heightFactor2, geometry.inverseBSquared);
+  geometry.endHeight1 = signedEndHeight(shape.radius1, constants.radiusExcess1, geometry.inverseBSquared);
+  geometry.endHeight2 = signedEndHeight(shape.radius2, constants.radiusExcess2, geometry.inverseBSquared);
 
   geometry.coneLength = lengthBetween(geometry.endHeight1, geometry.endHeight2);
 

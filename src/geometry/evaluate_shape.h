@@ -12,7 +12,13 @@
 #include "geometry/cone_geometry.h"
 #include "geometry/cone_shape.h"
 
-// 180/pi obtained as 1 / (atan(1) / 45): 57.29577951308232.
+// atan(1) correctly rounded to the extended format, the bits atanExtended(1.0)
+// gives, held as a constant so that a run need not start the multiple-precision
+// library. Its neighbours give the same degreesPerRadian, so the tests hold
+// these bits themselves.
+Extended arcTangentOfOne();
+
+// 180/pi obtained as 1 / (arcTangentOfOne() / 45): 57.29577951308232.
 double degreesPerRadian();
 
 // Rewrites every field of `geometry` from the radii, aValue and bValue of
@@ -30,10 +36,11 @@ struct ShapeConstants {
   double aSquared = 0;
   double inverseASquared = 0;
   double waistIntercept1 = 0;
-  // 1/A^2 * r^2 - 1 of each end, in extended precision, as the end height's
-  // formula forms it: the height is sqrt(heightFactor / (1/B^2)).
-  Extended heightFactor1;
-  Extended heightFactor2;
+  // The radius excess 1/A^2 * r^2 - 1 of each end, in extended precision, as
+  // the end height's formula forms it: the height is
+  // sqrt(radiusExcess / (1/B^2)).
+  Extended radiusExcess1;
+  Extended radiusExcess2;
 };
 
 // The constants of `shape`, computed exactly as evaluateShape computes them.

@@ -1,13 +1,18 @@
 // SPDX-FileCopyrightText: 2026 The vesk authors
 // SPDX-License-Identifier: MIT
 //
-// The side view document: frame, outline, end planes, waist, asymptotes,
-// axis, sphere, dimension line and caption, drawn in that order so that the
-// outline and the end planes lie above the construction lines.
+// The side view document. Its parts are drawn in this order: the page, the
+// cut face (a hollow piece's wall section), the construction lines (sphere,
+// axis, asymptotes, waist), the outline (with the inner outline or the rods),
+// the end planes, the wall's marker, the margin labels, the dimension line
+// and the caption; so the outline and the end planes lie above the section
+// and the construction lines.
 #include "picture/side_view.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <utility>
 #include <vector>
 
 #include "geometry/rulings.h"
@@ -211,15 +216,9 @@ std::string endLabel(int end, double radius, double tangentAngle) {
          ", tangent " + pictureAngle(tangentAngle);
 }
 
-}  // namespace
-
-std::string drawSideView(const ConeShape& piece, const ConeGeometry& evaluated,
-                         const std::string& objectName, bool withBounds, const Lattice& lattice,
-                         const ShellGeometry* shell) {
-  // A lattice's bounding sphere is grown by the rods' radius, as its file's is.
-  ConeGeometry geometry = evaluated;
-  geometry.boundRadius = boundRadiusOf(evaluated, lattice);
-  const Ends ends = endsOf(piece, geometry);
+// The sizes that frame the piece: its ends, waist and (lattice-grown) sphere.
+PieceExtent extentOf(const ConeShape& piece, const ConeGeometry& geometry, const Ends& ends,
+                     bool withBounds) {
   PieceExtent extent;
   extent.largestRadius = std::max(std::fabs(piece.radius1), std::fabs(piece.radius2));
   extent.length = geometry.coneLength;
@@ -227,15 +226,37 @@ std::string drawSideView(const ConeShape& piece, const ConeGeometry& evaluated,
   extent.waistRadius = piece.aValue;
   extent.boundRadius = geometry.boundRadius;
   extent.showBounds = withBounds;
-  const ViewFrame frame = frameSideView(extent);
+  return extent;
+}
 
-  const double boxRight = frame.boxLeft + frame.boxWidth;
-  const double boxBottom = frame.boxTop + frame.boxHeight;
-  const double length = geometry.coneLength;
-  const double waist = extent.waistHeight;
-  const double bValue = std::fabs(piece.bValue);
+// What every part of the drawing reads.
+struct SideView {
+  const ConeShape& piece;
+  const ConeGeometry& geometry;  // with the lattice's sphere
+  const ViewFrame& frame;
+  Ends ends;
+  double boxRight, boxBottom;  // the frame's box on the page
+  double lowerY, upperY;       // page heights of the lower and upper end planes
+  double waist;                // scene height of the waist
+  double bValue;               // |B|
+};
 
-  std::string svg;
+SideView sideViewOf(const ConeShape& piece, const ConeGeometry& geometry, const ViewFrame& frame,
+                    const Ends& ends) {
+  return {piece,
+          geometry,
+          frame,
+          ends,
+          frame.boxLeft + frame.boxWidth,
+          frame.boxTop + frame.boxHeight,
+          pageY(frame, 0),
+          pageY(frame, geometry.coneLength),
+          -ends.lowerHeight,
+          std::fabs(piece.bValue)};
+}
+
+// The document's opening, its title and the white page.
+void appendPage(std::string& svg, const ViewFrame& frame, const std::string& objectName) {
   appendFormat(svg,
                "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\"?>\n"
                "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"%.0f\" "
@@ -245,174 +266,233 @@ std::string drawSideView(const ConeShape& piece, const ConeGeometry& evaluated,
   svg += "<title>" + xmlEscaped(objectName) + ": side view</title>\n";
   appendFormat(svg, "<rect width=\"%.0f\" height=\"%.0f\" fill=\"#ffffff\"/>\n", frame.pageWidth,
                frame.pageHeight);
+}
 
-  const std::vector<ProfilePoint> profile =
-      profilePoints(piece.aValue, bValue, ends.lowerHeight, ends.lowerRadius, ends.upperHeight,
-                    ends.upperRadius, frame, sagittaShare * frame.pageHeight);
-
-  // A hollow piece's inner outline, and its cut: the wall on either side.
-  const std::vector<ProfilePoint> innerProfile =
-      shell != nullptr ? wallInnerProfile(*shell, ends.lowerHeight, ends.upperHeight,
-                                          ends.lowerEnd, frame, sagittaShare * frame.pageHeight)
-                       : std::vector<ProfilePoint>();
-  if (shell != nullptr) {
-    appendWallSection(svg, frame, profile, innerProfile, sectionColour);
-  } else {
-    // The cut face of the solid, between the two branches.
-    svg += "<g id=\"section\">\n<path fill=\"";
-    svg += sectionColour;
-    svg += "\" d=\"M";
-    for (const ProfilePoint& point : profile) {
-      appendFormat(svg, " %.2f %.2f", pageX(frame, point.x), pageY(frame, point.y));
-    }
-    for (auto point = profile.rbegin(); point != profile.rend(); ++point) {
-      appendFormat(svg, " %.2f %.2f", pageX(frame, -point->x), pageY(frame, point->y));
-    }
-    svg += " Z\"/>\n</g>\n";
+// The cut face of the solid, between the two branches.
+void appendSolidSection(std::string& svg, const ViewFrame& frame,
+                        const std::vector<ProfilePoint>& profile) {
+  svg += "<g id=\"section\">\n<path fill=\"";
+  svg += sectionColour;
+  svg += "\" d=\"M";
+  for (const ProfilePoint& point : profile) {
+    appendFormat(svg, " %.2f %.2f", pageX(frame, point.x), pageY(frame, point.y));
   }
+  for (auto point = profile.rbegin(); point != profile.rend(); ++point) {
+    appendFormat(svg, " %.2f %.2f", pageX(frame, -point->x), pageY(frame, point->y));
+  }
+  svg += " Z\"/>\n</g>\n";
+}
 
-  // Construction lines: the sphere, the axis, the asymptotes, the waist.
+// A waist too far to draw to scale: an arrow on the axis points to it, and
+// its label stands on white, above the construction lines it crosses.
+void appendWaistPointer(std::string& svg, const SideView& view, const std::string& waistText) {
+  const bool below = view.waist < 0;
+  const double edge = below ? view.boxBottom - 2 : view.frame.boxTop + 2;
+  const double x = pageX(view.frame, 0);
+  appendLine(svg, x, edge + (below ? -24 : 24), x, edge, waistColour, 1.4);
+  appendArrowHead(svg, x, edge, below ? 1 : -1, waistColour);
+  const std::string text = waistText + (below ? " (below)" : " (above)");
+  const double baseline = below ? edge - 4 : edge + 12;
+  appendFormat(svg,
+               "<rect x=\"%.2f\" y=\"%.2f\" width=\"%.2f\" height=\"15\" fill=\"#ffffff\"/>\n",
+               x + 6, baseline - 11.5, textWidth(text) + 4);
+  appendText(svg, x + 8, baseline, waistColour, xmlEscaped(text));
+}
+
+// The waist: to scale across the frame and named in the margin, or pointed at.
+void appendWaist(std::string& svg, const SideView& view, std::vector<MarginLabel>& labels) {
+  const std::string waistText = "waist: r = " + pictureNumber(view.piece.aValue) + " at height " +
+                                pictureNumber(view.waist);
+  if (!view.frame.waistInFrame) {
+    appendWaistPointer(svg, view, waistText);
+    return;
+  }
+  const ViewFrame& frame = view.frame;
+  const double y = pageY(frame, view.waist);
+  appendLine(svg, frame.boxLeft, y, view.boxRight, y, waistColour, 0.8, " stroke-dasharray=\"2 3\"");
+  appendLine(svg, pageX(frame, -view.piece.aValue), y, pageX(frame, view.piece.aValue), y,
+             waistColour, 1.6);
+  labels.push_back({y, y, waistColour, waistText});
+}
+
+// Construction lines: the sphere, the axis, the asymptotes, the waist.
+void appendConstruction(std::string& svg, const SideView& view, std::vector<MarginLabel>& labels) {
+  const ViewFrame& frame = view.frame;
   svg += "<g id=\"construction\" fill=\"none\">\n";
   if (frame.sphereInFrame) {
+    const double radius = view.geometry.boundRadius;
     appendFormat(svg,
                  "<ellipse cx=\"%.2f\" cy=\"%.2f\" rx=\"%.2f\" ry=\"%.2f\" stroke=\"%s\" "
                  "stroke-width=\"1\" stroke-opacity=\"0.7\"/>\n",
-                 pageX(frame, 0), pageY(frame, length / 2),
-                 geometry.boundRadius * std::fabs(frame.xScale),
-                 geometry.boundRadius * std::fabs(frame.yScale), sphereColour);
+                 pageX(frame, 0), pageY(frame, view.geometry.coneLength / 2),
+                 radius * std::fabs(frame.xScale), radius * std::fabs(frame.yScale), sphereColour);
   }
-  appendLine(svg, pageX(frame, 0), frame.boxTop, pageX(frame, 0), boxBottom, constructionColour,
-             0.8, " stroke-dasharray=\"12 3 2 3\"");
+  appendLine(svg, pageX(frame, 0), frame.boxTop, pageX(frame, 0), view.boxBottom,
+             constructionColour, 0.8, " stroke-dasharray=\"12 3 2 3\"");
   double asymptote[4];
   for (double side : {1.0, -1.0}) {
-    if (clipToFrame(frame, 0, waist, side * piece.aValue, bValue, asymptote)) {
+    if (clipToFrame(frame, 0, view.waist, side * view.piece.aValue, view.bValue, asymptote)) {
       appendLine(svg, asymptote[0], asymptote[1], asymptote[2], asymptote[3], constructionColour,
                  1, " stroke-dasharray=\"6 4\"");
     }
   }
-  std::vector<MarginLabel> labels;
-  const std::string waistText = "waist: r = " + pictureNumber(piece.aValue) + " at height " +
-                                pictureNumber(waist);
-  if (frame.waistInFrame) {
-    const double y = pageY(frame, waist);
-    appendLine(svg, frame.boxLeft, y, boxRight, y, waistColour, 0.8, " stroke-dasharray=\"2 3\"");
-    appendLine(svg, pageX(frame, -piece.aValue), y, pageX(frame, piece.aValue), y, waistColour,
-               1.6);
-    labels.push_back({y, y, waistColour, waistText});
-  } else {
-    // Too far to draw to scale: an arrow on the axis points to it.
-    const bool below = waist < 0;
-    const double edge = below ? boxBottom - 2 : frame.boxTop + 2;
-    const double x = pageX(frame, 0);
-    appendLine(svg, x, edge + (below ? -24 : 24), x, edge, waistColour, 1.4);
-    appendArrowHead(svg, x, edge, below ? 1 : -1, waistColour);
-    // The label stands on white, above the construction lines it crosses.
-    const std::string text = waistText + (below ? " (below)" : " (above)");
-    const double baseline = below ? edge - 4 : edge + 12;
-    appendFormat(svg,
-                 "<rect x=\"%.2f\" y=\"%.2f\" width=\"%.2f\" height=\"15\" fill=\"#ffffff\"/>\n",
-                 x + 6, baseline - 11.5, textWidth(text) + 4);
-    appendText(svg, x + 8, baseline, waistColour, xmlEscaped(text));
+  appendWaist(svg, view, labels);
+  svg += "</g>\n";
+}
+
+// The end planes, across the frame, each named in the right margin.
+void appendEnds(std::string& svg, const SideView& view, std::vector<MarginLabel>& labels) {
+  const auto labelOf = [&](int end) {
+    return end == 1 ? endLabel(1, view.piece.radius1, view.geometry.tangentAngle1)
+                    : endLabel(2, view.piece.radius2, view.geometry.tangentAngle2);
+  };
+  svg += "<g id=\"ends\">\n";
+  for (double y : {view.lowerY, view.upperY}) {
+    appendLine(svg, view.frame.boxLeft - 34, y, view.boxRight, y, endColour, 1.4);
+  }
+  labels.push_back({view.lowerY, view.lowerY, endColour, labelOf(view.ends.lowerEnd)});
+  labels.push_back({view.upperY, view.upperY, endColour, labelOf(3 - view.ends.lowerEnd)});
+  svg += "</g>\n";
+}
+
+// The wall's marker, halfway up the right-hand wall, named in the margin.
+void appendWallMarker(std::string& svg, const SideView& view, const ShellGeometry& shell,
+                      std::vector<MarginLabel>& labels) {
+  const WallMarker marker = wallMarker(view.piece, view.geometry, shell, view.ends.lowerHeight,
+                                       view.ends.upperHeight, view.frame);
+  svg += "<g id=\"wall\">\n";
+  appendLine(svg, marker.outerX, marker.outerY, view.boxRight, marker.outerY, wallColour, 0.8,
+             " stroke-dasharray=\"2 3\"");
+  appendLine(svg, marker.outerX, marker.outerY, marker.innerX, marker.innerY, wallColour, 2);
+  svg += "</g>\n";
+  labels.push_back({marker.outerY, marker.outerY, wallColour, wallLabel(shell)});
+}
+
+// The labels of the right margin, with a leader where one had to move.
+void appendMarginLabels(std::string& svg, const SideView& view, std::vector<MarginLabel> labels) {
+  spreadLabels(labels, view.frame.pageHeight - 70, 14);
+  svg += "<g id=\"labels\">\n";
+  for (const MarginLabel& label : labels) {
+    appendLine(svg, view.boxRight, label.lineY, view.boxRight + 8, label.y, label.colour, 0.8);
+    appendText(svg, view.boxRight + 11, label.y + 4, label.colour, xmlEscaped(label.text));
   }
   svg += "</g>\n";
+}
 
+// The length as a dimension line left of the frame: arrows inside when it
+// has room for them, and its text along it when it has room for that.
+void appendDimension(std::string& svg, const SideView& view) {
+  const double x = view.frame.boxLeft - 24;
+  const double lowerY = view.lowerY, upperY = view.upperY;
+  svg += "<g id=\"dimension\">\n";
+  appendLine(svg, x, lowerY, x, upperY, dimensionColour, 1);
+  if (lowerY - upperY >= 20) {
+    appendArrowHead(svg, x, upperY, -1, dimensionColour);
+    appendArrowHead(svg, x, lowerY, 1, dimensionColour);
+  } else {
+    // Too short for arrows inside: they point at the planes from outside.
+    appendLine(svg, x, upperY - 14, x, lowerY + 14, dimensionColour, 1);
+    appendArrowHead(svg, x, upperY, 1, dimensionColour);
+    appendArrowHead(svg, x, lowerY, -1, dimensionColour);
+  }
+  const double middleY = (lowerY + upperY) / 2;
+  const std::string lengthText = "length " + pictureNumber(view.geometry.coneLength);
+  if (lowerY - upperY >= textWidth(lengthText) + 24) {
+    char rotation[96];
+    std::snprintf(rotation, sizeof rotation,
+                  " text-anchor=\"middle\" transform=\"rotate(-90 %.2f %.2f)\"", x - 8, middleY);
+    appendText(svg, x - 8, middleY, dimensionColour, lengthText, rotation);
+  } else {
+    appendText(svg, x - 8, middleY + 4, dimensionColour, lengthText,
+               " text-anchor=\"end\" font-size=\"10\"");
+  }
+  svg += "</g>\n";
+}
+
+constexpr const char* captionSeparator = " \xC2\xB7 ";
+
+// The caption's last line: the compression in bold, then the sphere.
+std::string captionNotes(const SideView& view, bool withBounds) {
+  const ViewFrame& frame = view.frame;
+  std::string notes;
+  if (frame.heightCompression != 1) {
+    notes = "heights \xC3\x97 " + pictureNumber(frame.heightCompression);
+  }
+  if (frame.widthCompression != 1) {
+    notes = "widths \xC3\x97 " + pictureNumber(frame.widthCompression);
+  }
+  if (!notes.empty()) notes = "<tspan font-weight=\"bold\">" + notes + "</tspan>" + captionSeparator;
+  const double radius = view.geometry.boundRadius;
+  if (!withBounds) {
+    notes += "no bounding sphere";
+  } else if (!frame.sphereInFrame) {
+    notes += "bounding sphere r = " + pictureNumber(radius) + " (not drawn)";
+  } else {
+    notes += "bounding sphere r = " + pictureNumber(radius);
+  }
+  return notes;
+}
+
+// The caption: the name, the hyperboloid's values, and what is not to scale.
+void appendCaption(std::string& svg, const SideView& view, const std::string& objectName,
+                   bool withBounds) {
+  const double captionY = view.boxBottom + 28;
+  const char* separator = captionSeparator;
+  svg += "<g id=\"caption\" fill=\"#222222\">\n";
+  appendText(svg, 16, captionY, "#222222",
+             "<tspan font-weight=\"bold\">" + xmlEscaped(objectName) +
+                 "</tspan>: side view, cut through the axis",
+             " font-size=\"14\"");
+  appendText(svg, 16, captionY + 20, "#222222",
+             "A = " + pictureNumber(view.piece.aValue) + separator + "B = " +
+                 pictureNumber(view.bValue) + separator + "asymptotes at " +
+                 pictureAngle(view.geometry.asymptoteAngle) + separator + "length " +
+                 pictureNumber(view.geometry.coneLength));
+  appendText(svg, 16, captionY + 40, "#222222", captionNotes(view, withBounds));
+  svg += "</g>\n";
+}
+
+}  // namespace
+
+std::string drawSideView(const ConeShape& piece, const ConeGeometry& evaluated,
+                         const std::string& objectName, bool withBounds, const Lattice& lattice,
+                         const ShellGeometry* shell) {
+  // A lattice's bounding sphere is grown by the rods' radius, as its file's is.
+  ConeGeometry geometry = evaluated;
+  geometry.boundRadius = boundRadiusOf(evaluated, lattice);
+  const Ends ends = endsOf(piece, geometry);
+  const ViewFrame frame = frameSideView(extentOf(piece, geometry, ends, withBounds));
+  const SideView view = sideViewOf(piece, geometry, frame, ends);
+  const double tolerance = sagittaShare * frame.pageHeight;
+
+  std::string svg;
+  appendPage(svg, frame, objectName);
+  const std::vector<ProfilePoint> profile =
+      profilePoints(piece.aValue, view.bValue, ends.lowerHeight, ends.lowerRadius,
+                    ends.upperHeight, ends.upperRadius, frame, tolerance);
+  // A hollow piece's inner outline, and its cut: the wall on either side.
+  const std::vector<ProfilePoint> innerProfile =
+      shell != nullptr ? wallInnerProfile(*shell, ends.lowerHeight, ends.upperHeight,
+                                          ends.lowerEnd, frame, tolerance)
+                       : std::vector<ProfilePoint>();
+  if (shell != nullptr) {
+    appendWallSection(svg, frame, profile, innerProfile, sectionColour);
+  } else {
+    appendSolidSection(svg, frame, profile);
+  }
+  std::vector<MarginLabel> labels;
+  appendConstruction(svg, view, labels);
   // The outline: scene coordinates times the stated powers of ten, mapped to
   // the page by the group alone; a hollow piece's inner outline likewise.
   const OutlineScale scale = outlineScale(frame);
   appendOutline(svg, frame, scale, "outline", profile);
   if (shell != nullptr) appendOutline(svg, frame, scale, "inner-outline", innerProfile);
   if (isLattice(lattice)) appendLatticeView(svg, frame, piece, geometry, lattice);
-
-  // The end planes, across the frame, each named in the right margin.
-  svg += "<g id=\"ends\">\n";
-  const double lowerY = pageY(frame, 0);
-  const double upperY = pageY(frame, length);
-  const int upperEnd = 3 - ends.lowerEnd;
-  const auto tangentOf = [&](int end) {
-    return end == 1 ? geometry.tangentAngle1 : geometry.tangentAngle2;
-  };
-  const auto radiusOf = [&](int end) { return end == 1 ? piece.radius1 : piece.radius2; };
-  for (double y : {lowerY, upperY}) {
-    appendLine(svg, frame.boxLeft - 34, y, boxRight, y, endColour, 1.4);
-  }
-  labels.push_back({lowerY, lowerY, endColour,
-                    endLabel(ends.lowerEnd, radiusOf(ends.lowerEnd), tangentOf(ends.lowerEnd))});
-  labels.push_back(
-      {upperY, upperY, endColour, endLabel(upperEnd, radiusOf(upperEnd), tangentOf(upperEnd))});
-  svg += "</g>\n";
-
-  // The wall's marker, halfway up the right-hand wall, named in the margin.
-  if (shell != nullptr) {
-    const WallMarker marker =
-        wallMarker(piece, geometry, *shell, ends.lowerHeight, ends.upperHeight, frame);
-    svg += "<g id=\"wall\">\n";
-    appendLine(svg, marker.outerX, marker.outerY, boxRight, marker.outerY, wallColour, 0.8,
-               " stroke-dasharray=\"2 3\"");
-    appendLine(svg, marker.outerX, marker.outerY, marker.innerX, marker.innerY, wallColour, 2);
-    svg += "</g>\n";
-    labels.push_back({marker.outerY, marker.outerY, wallColour, wallLabel(*shell)});
-  }
-
-  // The labels of the right margin, with a leader where one had to move.
-  spreadLabels(labels, frame.pageHeight - 70, 14);
-  svg += "<g id=\"labels\">\n";
-  for (const MarginLabel& label : labels) {
-    appendLine(svg, boxRight, label.lineY, boxRight + 8, label.y, label.colour, 0.8);
-    appendText(svg, boxRight + 11, label.y + 4, label.colour, xmlEscaped(label.text));
-  }
-  svg += "</g>\n";
-
-  // The length as a dimension line left of the frame.
-  svg += "<g id=\"dimension\">\n";
-  const double dimensionX = frame.boxLeft - 24;
-  appendLine(svg, dimensionX, lowerY, dimensionX, upperY, dimensionColour, 1);
-  if (lowerY - upperY >= 20) {
-    appendArrowHead(svg, dimensionX, upperY, -1, dimensionColour);
-    appendArrowHead(svg, dimensionX, lowerY, 1, dimensionColour);
-  } else {
-    // Too short for arrows inside: they point at the planes from outside.
-    appendLine(svg, dimensionX, upperY - 14, dimensionX, lowerY + 14, dimensionColour, 1);
-    appendArrowHead(svg, dimensionX, upperY, 1, dimensionColour);
-    appendArrowHead(svg, dimensionX, lowerY, -1, dimensionColour);
-  }
-  const double middleY = (lowerY + upperY) / 2;
-  const std::string lengthText = "length " + pictureNumber(length);
-  if (lowerY - upperY >= textWidth(lengthText) + 24) {
-    char rotation[96];
-    std::snprintf(rotation, sizeof rotation,
-                  " text-anchor=\"middle\" transform=\"rotate(-90 %.2f %.2f)\"", dimensionX - 8,
-                  middleY);
-    appendText(svg, dimensionX - 8, middleY, dimensionColour, lengthText, rotation);
-  } else {
-    appendText(svg, dimensionX - 8, middleY + 4, dimensionColour, lengthText,
-               " text-anchor=\"end\" font-size=\"10\"");
-  }
-  svg += "</g>\n";
-
-  // The caption: the name, the hyperboloid's values, and what is not to scale.
-  svg += "<g id=\"caption\" fill=\"#222222\">\n";
-  const double captionY = boxBottom + 28;
-  const std::string separator = " \xC2\xB7 ";
-  appendText(svg, 16, captionY, "#222222",
-             "<tspan font-weight=\"bold\">" + xmlEscaped(objectName) +
-                 "</tspan>: side view, cut through the axis",
-             " font-size=\"14\"");
-  appendText(svg, 16, captionY + 20, "#222222",
-             "A = " + pictureNumber(piece.aValue) + separator + "B = " + pictureNumber(bValue) +
-                 separator + "asymptotes at " + pictureAngle(geometry.asymptoteAngle) +
-                 separator + "length " + pictureNumber(length));
-  std::string notes;
-  if (frame.heightFactor != 1) notes = "heights \xC3\x97 " + pictureNumber(frame.heightFactor);
-  if (frame.widthFactor != 1) notes = "widths \xC3\x97 " + pictureNumber(frame.widthFactor);
-  if (!notes.empty()) notes = "<tspan font-weight=\"bold\">" + notes + "</tspan>" + separator;
-  if (!withBounds) {
-    notes += "no bounding sphere";
-  } else if (!frame.sphereInFrame) {
-    notes += "bounding sphere r = " + pictureNumber(geometry.boundRadius) + " (not drawn)";
-  } else {
-    notes += "bounding sphere r = " + pictureNumber(geometry.boundRadius);
-  }
-  appendText(svg, 16, captionY + 40, "#222222", notes);
-  svg += "</g>\n</svg>\n";
+  appendEnds(svg, view, labels);
+  if (shell != nullptr) appendWallMarker(svg, view, *shell, labels);
+  appendMarginLabels(svg, view, std::move(labels));
+  appendDimension(svg, view);
+  appendCaption(svg, view, objectName, withBounds);
+  svg += "</svg>\n";
   return svg;
 }

@@ -36,53 +36,72 @@ double roundFactorBelow(double value) {
   return power / 2;
 }
 
-}  // namespace
+// A part of the scene in compressed units.
+struct Region {
+  double left, right, bottom, top;
+};
 
-ViewFrame frameSideView(const PieceExtent& piece) {
-  ViewFrame frame;
+// Compresses the longer direction of a piece whose proportions call for it.
+void chooseCompression(const PieceExtent& piece, ViewFrame& frame) {
   const double diameter = 2 * piece.largestRadius;
   if (piece.length > compressionThreshold * diameter) {
-    frame.heightFactor = roundFactorBelow(compressedProportion * diameter / piece.length);
+    frame.heightCompression = roundFactorBelow(compressedProportion * diameter / piece.length);
   } else if (piece.length > 0 && diameter > compressionThreshold * piece.length) {
-    frame.widthFactor = roundFactorBelow(compressedProportion * piece.length / diameter);
+    frame.widthCompression = roundFactorBelow(compressedProportion * piece.length / diameter);
   }
-  const double kx = frame.widthFactor;
-  const double ky = frame.heightFactor;
+}
 
-  // The framed region in compressed units: first the piece itself.
-  double left = -piece.largestRadius * kx;
-  double right = piece.largestRadius * kx;
-  double bottom = 0;
-  double top = piece.length * ky;
-  const double size = std::max(right - left, top - bottom);
-
-  // The waist is drawn to scale when it lies within a little more than half
-  // the piece's size; farther away it is only pointed at.
-  const double waist = piece.waistHeight * ky;
-  const double waistDistance = std::max({0.0, bottom - waist, waist - top});
+// Takes in the waist when it lies within a little more than half the piece's
+// size (`size`); farther away it is only pointed at.
+void includeWaist(const PieceExtent& piece, double size, ViewFrame& frame, Region& region) {
+  const double waist = piece.waistHeight * frame.heightCompression;
+  const double waistDistance = std::max({0.0, region.bottom - waist, waist - region.top});
   frame.waistInFrame = waistDistance <= 0.6 * size;
   if (frame.waistInFrame) {
-    bottom = std::min(bottom, waist);
-    top = std::max(top, waist);
+    region.bottom = std::min(region.bottom, waist);
+    region.top = std::max(region.top, waist);
   }
+}
 
-  // The sphere is drawn when it does not dwarf the piece: its 0.1 margin makes
-  // it far larger than a tiny piece, and compression stretches it far wider
-  // (or taller) than the compressed piece.
+// Takes in the sphere when it does not dwarf the piece: its 0.1 margin makes
+// it far larger than a tiny piece, and compression stretches it far wider
+// (or taller) than the compressed piece.
+void includeSphere(const PieceExtent& piece, double size, ViewFrame& frame, Region& region) {
+  const double kx = frame.widthCompression;
+  const double ky = frame.heightCompression;
   const double sphereWidth = 2 * piece.boundRadius * kx;
   const double sphereHeight = 2 * piece.boundRadius * ky;
   frame.sphereInFrame =
       piece.showBounds && sphereWidth <= 1.6 * size && sphereHeight <= 1.6 * size;
   if (frame.sphereInFrame) {
     const double centre = piece.length / 2 * ky;
-    left = std::min(left, -sphereWidth / 2);
-    right = std::max(right, sphereWidth / 2);
-    bottom = std::min(bottom, centre - sphereHeight / 2);
-    top = std::max(top, centre + sphereHeight / 2);
+    region.left = std::min(region.left, -sphereWidth / 2);
+    region.right = std::max(region.right, sphereWidth / 2);
+    region.bottom = std::min(region.bottom, centre - sphereHeight / 2);
+    region.top = std::max(region.top, centre + sphereHeight / 2);
   }
+}
 
-  // No sliver: the frame is at least half as wide as tall and a third as tall
-  // as wide, so the labels and the dimension line have room.
+// The framed region: the piece, and the waist and the sphere where they lie
+// close enough (which the frame records).
+Region framedRegion(const PieceExtent& piece, ViewFrame& frame) {
+  const double kx = frame.widthCompression;
+  Region region{-piece.largestRadius * kx, piece.largestRadius * kx, 0,
+                piece.length * frame.heightCompression};
+  const double size = std::max(region.right - region.left, region.top - region.bottom);
+  includeWaist(piece, size, frame, region);
+  includeSphere(piece, size, frame, region);
+  return region;
+}
+
+// No sliver: the frame is at least half as wide as tall and a third as tall
+// as wide, so the labels and the dimension line have room; then a margin of
+// 8% of the longer side all round.
+void widenAndPad(Region& region) {
+  double& left = region.left;
+  double& right = region.right;
+  double& bottom = region.bottom;
+  double& top = region.top;
   if (right - left < 0.5 * (top - bottom)) {
     const double half = 0.25 * (top - bottom);
     left = std::min(left, -half);
@@ -99,22 +118,38 @@ ViewFrame frameSideView(const PieceExtent& piece) {
   right += padding;
   bottom -= padding;
   top += padding;
+}
 
-  const double scale = std::min(boxSide / (right - left), boxSide / (top - bottom));
+// Scales the region uniformly into the box and lays the page out around it.
+void layOutPage(const Region& region, ViewFrame& frame) {
+  const double kx = frame.widthCompression;
+  const double ky = frame.heightCompression;
+  const double width = region.right - region.left, height = region.top - region.bottom;
+  const double scale = std::min(boxSide / width, boxSide / height);
   frame.boxLeft = marginLeft;
   frame.boxTop = marginTop;
-  frame.boxWidth = (right - left) * scale;
-  frame.boxHeight = (top - bottom) * scale;
+  frame.boxWidth = width * scale;
+  frame.boxHeight = height * scale;
   frame.pageWidth = std::ceil(std::max(marginLeft + frame.boxWidth + marginRight, smallestPageWidth));
   frame.pageHeight = std::ceil(marginTop + frame.boxHeight + marginBottom);
 
   frame.xScale = scale * kx;
-  frame.xOffset = marginLeft - left * scale;
+  frame.xOffset = marginLeft - region.left * scale;
   frame.yScale = -scale * ky;
-  frame.yOffset = marginTop + top * scale;
-  frame.left = left / kx;
-  frame.right = right / kx;
-  frame.bottom = bottom / ky;
-  frame.top = top / ky;
+  frame.yOffset = marginTop + region.top * scale;
+  frame.left = region.left / kx;
+  frame.right = region.right / kx;
+  frame.bottom = region.bottom / ky;
+  frame.top = region.top / ky;
+}
+
+}  // namespace
+
+ViewFrame frameSideView(const PieceExtent& piece) {
+  ViewFrame frame;
+  chooseCompression(piece, frame);
+  Region region = framedRegion(piece, frame);
+  widenAndPad(region);
+  layOutPage(region, frame);
   return frame;
 }

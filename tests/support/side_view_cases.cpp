@@ -13,7 +13,7 @@
 #include <utility>
 
 #include "geometry/evaluate_shape.h"
-#include "geometry/seek_shape.h"
+#include "geometry/search/seek_shape.h"
 #include "picture/side_view.h"
 
 const std::vector<SideViewCase>& sideViewCases() {

@@ -5,7 +5,7 @@
 // about iterations it makes; the app shows each as the progress line.
 #pragma once
 
-#include "geometry/seek_measure.h"
+#include "geometry/search/seek_measure.h"
 
 class SeekProgress {
  public:

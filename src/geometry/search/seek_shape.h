@@ -16,8 +16,8 @@
 #include "geometry/cone_geometry.h"
 #include "geometry/cone_shape.h"
 #include "geometry/cone_wish.h"
-#include "geometry/seek_measure.h"
-#include "geometry/seek_progress.h"
+#include "geometry/search/seek_measure.h"
+#include "geometry/search/seek_progress.h"
 
 // How a search ended.
 enum class SeekEnd {

@@ -6,7 +6,7 @@
 // rounding, which together round exactly as the x87 hardware does; sums of
 // doubles that are exact doubles, and roundings to double in double's normal
 // range, are the processor's own exact work.
-#include "arith/extended_software.h"
+#include "arith/software/extended_software.h"
 
 #include <bit>
 #include <cmath>

@@ -5,12 +5,12 @@
 // steps while the shape falls short, steps back and shrinks the step tenfold
 // at every overshoot, and stops once the difference is within 1e-14, or once
 // a raise no longer moves B.
-#include "geometry/seek_shape.h"
+#include "geometry/search/seek_shape.h"
 
-#include "geometry/climb_steps.h"
 #include "geometry/evaluate_shape.h"
-#include "geometry/raise_scan.h"
-#include "geometry/seek_tolerance.h"
+#include "geometry/search/climb_steps.h"
+#include "geometry/search/raise_scan.h"
+#include "geometry/search/seek_tolerance.h"
 
 namespace {
 

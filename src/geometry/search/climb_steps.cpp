@@ -23,7 +23,7 @@
 // 2^(e+1). (B must lie in the binade too: a B1 reached from a lower binade
 // may have an odd significand, and its raise then differs from the later ones.) Near the top of the binade, and across it, raises are made one by
 // one with raisedB, and the progression starts afresh in the next binade.
-#include "geometry/climb_steps.h"
+#include "geometry/search/climb_steps.h"
 
 #include <cfloat>
 #include <cmath>

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "geometry/seek_measure.h"
+#include "geometry/search/seek_measure.h"
 
 // Where a scan ended. With `found`, the decisive raise is the `raises`-th
 // from the start; `bValue` is B after it and `before` B one raise earlier.

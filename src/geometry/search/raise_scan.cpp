@@ -8,7 +8,7 @@
 // decisive raise before it is known; a chunk that starts beyond one is not
 // judged. So every chunk before the first that found a decisive raise was
 // judged to its end, and that raise is the climb's decisive one.
-#include "geometry/raise_scan.h"
+#include "geometry/search/raise_scan.h"
 
 #include <algorithm>
 #include <atomic>
@@ -20,12 +20,11 @@
 #include <thread>
 #include <vector>
 
-#include "geometry/climb_steps.h"
+#include "geometry/search/climb_steps.h"
+#include "geometry/search/raise_chunk.h"
 
 namespace {
 
-// How often a chunk looks whether an earlier decisive raise was found.
-constexpr std::uint64_t lookEvery = 1 << 12;
 // The time between two progress lines of a long scan.
 constexpr auto lineInterval = std::chrono::milliseconds(100);
 
@@ -36,27 +35,6 @@ std::optional<double> bAfter(double start, double step, std::uint64_t raises) {
   const ClimbSkip jump = skipClimb(start, step, HUGE_VAL, raises);
   if (jump.raises < raises) return std::nullopt;
   return jump.bValue;
-}
-
-// Judges the raises `first` to `last` (counted from the start of the climb),
-// given `bValue`, B after first - 1 raises. Stops early, finding nothing, once
-// `decided` holds a decisive raise before the one at hand.
-RaiseScan judgeRaises(const SeekMeasure& measure, double bValue, double step, std::uint64_t first,
-                      std::uint64_t last, const std::atomic<std::uint64_t>* decided) {
-  double current = raisedB(bValue, step);
-  for (std::uint64_t raise = first; raise <= last; ++raise) {
-    if (decided != nullptr && raise % lookEvery == 0 &&
-        decided->load(std::memory_order_relaxed) < raise) {
-      return {false, 0, 0, 0, raise - first};
-    }
-    const double next = raisedB(current, step);
-    if (next == current || !fallsShortAt(measure, current)) {
-      return {true, raise, current, bValue, raise - first + 1};
-    }
-    bValue = current;
-    current = next;
-  }
-  return {false, 0, 0, 0, last - first + 1};
 }
 
 void lowerTo(std::atomic<std::uint64_t>& value, std::uint64_t candidate) {

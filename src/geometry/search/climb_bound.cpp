@@ -32,13 +32,13 @@
 // take that double (for the angle: the largest axisIntercept1 whose angle
 // falls short) and divide by the model with its error bound doubled, so every
 // B at or below them falls short, whatever the rounding did.
-#include "geometry/climb_bound.h"
+#include "geometry/search/climb_bound.h"
 
 #include <cfloat>
 #include <cstdint>
 #include <cstring>
 
-#include "geometry/seek_tolerance.h"
+#include "geometry/search/seek_tolerance.h"
 
 namespace {
 
@@ -95,8 +95,8 @@ double largestShortAxisIntercept(double wish, double waistIntercept) {
 }
 
 Extended lengthShortBound(const ShapeConstants& constants, double shortLength) {
-  const Extended root1 = sqrtExtended(constants.heightFactor1);
-  const Extended root2 = sqrtExtended(constants.heightFactor2);
+  const Extended root1 = sqrtExtended(constants.radiusExcess1);
+  const Extended root2 = sqrtExtended(constants.radiusExcess2);
   const Extended signed1 = constants.radius1 < 0 ? -root1 : root1;
   const Extended signed2 = constants.radius2 < 0 ? -root2 : root2;
   const Extended slope = absExtended(signed1 - signed2);
@@ -108,7 +108,7 @@ Extended lengthShortBound(const ShapeConstants& constants, double shortLength) {
 }
 
 Extended thetaShortBound(const ShapeConstants& constants, double shortIntercept) {
-  const Extended root1 = sqrtExtended(constants.heightFactor1);
+  const Extended root1 = sqrtExtended(constants.radiusExcess1);
   if (!(shortIntercept >= 0) || !(root1 > 0.0) || !isFiniteExtended(root1)) return -1.0;
   // 4.6 U, doubled.
   const Extended error = Extended(2.0) * (Extended(46.0) / 10.0) * unitRoundoff;

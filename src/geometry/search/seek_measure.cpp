@@ -4,9 +4,9 @@
 // The measure of a search and its quick test. Both quantities the quick test
 // computes are evaluated by the very functions that evaluateShape uses, so a
 // raise judged here is judged as the whole evaluation would judge it.
-#include "geometry/seek_measure.h"
+#include "geometry/search/seek_measure.h"
 
-#include "geometry/climb_bound.h"
+#include "geometry/search/climb_bound.h"
 
 SeekMeasure seekMeasureOf(SeekTarget target, const ConeShape& shape, const ConeWish& wish) {
   SeekMeasure measure;
