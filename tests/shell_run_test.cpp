@@ -35,6 +35,9 @@ TEST(ShellRun, WallsThatCannotBeMadeAreRefusedAndWriteNothing) {
        "ERROR: wall thickness closes the inner surface between the end planes\n"},
       {{"/R2", "/R3", "/L10", "/S0.0000000000000000001"},
        "ERROR: wall thickness leaves a wall thinner than 1e-12 of the piece's size\n"},
+      // A piece 1e-50 tall, whose normals stand nearly upright.
+      {{"/R2", "/R3", "/B0." + std::string(49, '0') + "1", "/S0.00000000001"},
+       "ERROR: wall thickness gives an inner surface that narrows away from the waist\n"},
   };
   for (const auto& row : cases) {
     Arguments arguments = row.arguments;

@@ -442,6 +442,15 @@ TEST(WrittenShapeTest, HollowPiecesKeepTheirShape) {
     requests.push_back({"/A" + decimal("1", 9), "/R" + decimal("3", 9), "/R-" + decimal("2", 9),
                         std::string("/T") + angle, "/S" + decimal("1", 8), "/PB"});
   }
+  // The outer quadric's own extremes, hollowed: a very long piece, nearly
+  // equal radii of one sign and of two, and the tiniest piece accepted.
+  requests.push_back({"/R1.5", "/R2", "/L100000000", "/S0.1"});
+  requests.push_back({"/R2", "/R3", "/T89.9999999", "/S0.1"});
+  requests.push_back({"/R2", "/R2.00000000001", "/L10", "/S0.1", "/P3"});
+  requests.push_back({"/R2", "/R2.0000000000000004", "/S0.5"});
+  requests.push_back({"/R-2", "/R2.0000000000000004", "/S0.3", "/C"});
+  requests.push_back({"/R" + decimal("2", -49), "/R" + decimal("3", -49), "/A" + decimal("11", -50),
+                      "/B" + decimal("1", -49), "/S" + decimal("1", -50), "/PB"});
   for (const Arguments& request : requests) expectWrittenShapeReported(request);
 }
 
