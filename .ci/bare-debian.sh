@@ -13,7 +13,8 @@
 #     of its tests failed or skipped;
 #   - as an ordinary user: without sudo, the run command fails with the line
 #     to run as root and installs nothing; with sudo it installs through
-#     sudo and writes the same cone.inc; run again, it installs nothing.
+#     sudo and writes the same cone.inc; run again, it installs nothing. The
+#     test command passes too, and names each test it skips with its reason.
 #
 # Everything lives in one temporary folder, removed on every exit. Each step
 # runs in mount and PID namespaces of its own, so its mounts (/proc, /sys,
@@ -137,3 +138,15 @@ enter user newcomer "$logs/user-again" "cd vesk && $run_command" ||
 ! grep -q 'tools/deps.sh' "$logs/user-again" || fail "user: the second run had something to install"
 same_cone user /home/newcomer
 echo "bare-debian: as a user with sudo, the run command wrote the shown cone.inc ($((SECONDS - started)) s)"
+
+# The test command as that user: it passes, and each test it skips (those
+# that need root) is named after the summary with its reason.
+enter user newcomer "$logs/user-test" "cd vesk && $test_command" ||
+  fail "user: the test command failed: $test_command"
+skipped=$(grep -c ' (Skipped)$' "$logs/user-test" || true)
+reasons=$(sed -n '/^Skipped tests, each with its reason:$/,$p' "$logs/user-test" |
+  grep -v '(no reason given)$' | grep -c '^  [^ ].*: ' || true)
+[[ $skipped == "$reasons" ]] ||
+  fail "user: $skipped tests skipped, but $reasons named with a reason"
+echo "bare-debian: as a user, the test command passed, $skipped tests skipped," \
+  "each named with its reason ($((SECONDS - started)) s)"

@@ -15,7 +15,8 @@ if(CMAKE_SCRIPT_MODE_FILE)
 endif()
 
 function(vesk_missing_for_tests name what package tests)
-  message(STATUS "${what} not found: ${tests} are not built, and the test ${name} fails")
+  message(STATUS "${what} not found: ${tests} are not built, and a test run fails until it is "
+                 "installed (bash tools/deps.sh test)")
   add_test(NAME ${name}
            COMMAND ${CMAKE_COMMAND} "-DWHAT=${what}" "-DPACKAGE=${package}" "-DTESTS=${tests}"
                    -P ${CMAKE_CURRENT_FUNCTION_LIST_FILE})

@@ -42,8 +42,8 @@ esac
 me="tools/deps.sh"
 
 if ! command -v apt-get >/dev/null || ! command -v dpkg-query >/dev/null; then
-  echo "$me: this machine has no apt-get, so nothing is installed. $purpose needs" \
-    "(Debian's names): ${wanted[*]}. Carrying on with what is there." >&2
+  echo "$me: this machine has no apt-get, so nothing is installed. What $purpose" \
+    "needs, by Debian's names: ${wanted[*]}. Carrying on with what is there." >&2
   exit 0
 fi
 
@@ -85,7 +85,7 @@ if ! may_install; then
   manual=""
   for arch in "${architectures[@]}"; do manual+="dpkg --add-architecture $arch && "; done
   manual+="apt-get update && apt-get install -y --no-install-recommends ${missing[*]}"
-  echo "$me: $purpose needs Debian packages that are not installed, and this user" \
+  echo "$me: Debian packages that $purpose needs are not installed, and this user" \
     "cannot install them (not root, and sudo does not work here). As root, run:" >&2
   echo "  $manual" >&2
   echo "and then this command again." >&2
@@ -96,7 +96,7 @@ as_root=()
 [[ $(id -u) == 0 ]] || as_root=(sudo)
 run_as_root() { "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive "$@"; }
 
-echo "$me: installing from Debian what $purpose needs: ${missing[*]}"
+echo "$me: installing from Debian for $purpose: ${missing[*]}"
 for arch in "${architectures[@]}"; do run_as_root dpkg --add-architecture "$arch"; done
 run_as_root apt-get -q update
 run_as_root apt-get -q install -y --no-install-recommends "${missing[@]}"

@@ -70,17 +70,17 @@ args=build uid=0 sudo=refuses apt=yes foreign=""
 installed=("${everything[@]}") status=0 output="" calls=""
 check "all there: nothing printed, nothing run"
 
-installed=("${no_cmake[@]}") output="tools/deps.sh: installing from Debian what the build needs: cmake"
+installed=("${no_cmake[@]}") output="tools/deps.sh: installing from Debian for the build: cmake"
 calls="$update"$'\n'"$install cmake"
 check "root: apt-get itself, update first, only what is missing"
 
 installed=("make amd64" "libmpfr-dev arm64" "libgmp-dev all")
-output="tools/deps.sh: installing from Debian what the build needs: g++ cmake libmpfr-dev"
+output="tools/deps.sh: installing from Debian for the build: g++ cmake libmpfr-dev"
 calls="$update"$'\n'"$install g++ cmake libmpfr-dev"
 check "another architecture's copy does not count, an all one does"
 
 installed=("${no_cmake[@]}") uid=1000 sudo=works
-output="tools/deps.sh: installing from Debian what the build needs: cmake"
+output="tools/deps.sh: installing from Debian for the build: cmake"
 calls="sudo env"$'\n'"$update"$'\n'"sudo env"$'\n'"$install cmake"
 check "another user with sudo: through sudo"
 

@@ -22,7 +22,7 @@ awk '
   output && /^<end of output>$/ {
     output = 0
     if (!skipped) next
-    if (!shown++) print "Skipped tests, each with its reason:"
+    if (!shown++) print "\nSkipped tests, each with its reason:"
     print "  " name ": " (reason == "" ? "(no reason given)" : reason)
     next
   }
