@@ -22,7 +22,8 @@ set -euo pipefail
 
 build=(g++ cmake make libmpfr-dev libgmp-dev)
 test=("${build[@]}" libgtest-dev libpng-dev povray librsvg2-bin libxml2-utils)
-aarch64=(g++-aarch64-linux-gnu qemu-user libmpfr-dev:arm64 libgmp-dev:arm64 libgtest-dev:arm64)
+aarch64=(g++-aarch64-linux-gnu qemu-user libmpfr-dev:arm64 libgmp-dev:arm64 libgtest-dev:arm64
+         libpng-dev:arm64)
 mingw=(g++-mingw-w64-x86-64-posix m4 dpkg-dev)
 fuzz=(clang libclang-rt-dev)
 bench=(libbenchmark-dev hyperfine valgrind)
