@@ -131,11 +131,12 @@ enter user root "$logs/user-sudo" \
    chmod 440 /etc/sudoers.d/newcomer'
 enter user newcomer "$logs/user-run" "cd vesk && $run_command" ||
   fail "user: the run command failed with sudo: $run_command"
-grep -q 'installing from Debian' "$logs/user-run" || fail "user: the run command installed nothing"
+grep -q '^tools/deps.sh: installing from Debian' "$logs/user-run" ||
+  fail "user: the run command installed nothing"
 same_cone user /home/newcomer
 enter user newcomer "$logs/user-again" "cd vesk && $run_command" ||
   fail "user: the run command failed the second time"
-! grep -q 'tools/deps.sh' "$logs/user-again" || fail "user: the second run had something to install"
+! grep -q '^tools/deps.sh: ' "$logs/user-again" || fail "user: the second run had something to install"
 same_cone user /home/newcomer
 echo "bare-debian: as a user with sudo, the run command wrote the shown cone.inc ($((SECONDS - started)) s)"
 
