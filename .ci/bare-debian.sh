@@ -32,7 +32,9 @@ shown=${shown%x}
 work=$(mktemp -d "${TMPDIR:-/tmp}/vesk-bare.XXXXXX")
 child="" tailer=""
 cleanup() {
-  [[ -z $child ]] || kill "$child" 2>/dev/null || true
+  # unshare ignores SIGTERM while it waits; killed, it takes its namespaces'
+  # processes with it.
+  [[ -z $child ]] || kill -KILL "$child" 2>/dev/null || true
   [[ -z $tailer ]] || kill "$tailer" 2>/dev/null || true
   wait 2>/dev/null || true
   # The steps' mounts live only in their namespaces; should one show here
