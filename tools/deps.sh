@@ -2,44 +2,66 @@
 # SPDX-FileCopyrightText: 2026 The vesk authors
 # SPDX-License-Identifier: MIT
 #
-# Installs from Debian what is missing for one purpose, and nothing else:
+# Installs from Debian what is missing for one or more purposes, and nothing
+# else:
 #
 #   bash tools/deps.sh build     building and running the tool
 #   bash tools/deps.sh test      that, and building and running every test
+#   bash tools/deps.sh package   building the Debian package
 #   bash tools/deps.sh aarch64   cross-building for 64-bit ARM, tests under qemu-user
 #   bash tools/deps.sh mingw     cross-building for Windows
 #   bash tools/deps.sh fuzz      fuzzing with clang's libFuzzer
 #   bash tools/deps.sh bench     the benchmarks, start-up timed and counted
-#   bash tools/deps.sh ci        all of these, and every other stage of .ci/run
+#   bash tools/deps.sh reuse     checking every file's licence lines
+#   bash tools/deps.sh ci        every stage of .ci/run
 #
-# It names what it installs before installing it, runs apt-get update only
-# when something is missing, and prints nothing when all is there. As root it
-# runs apt-get itself, as another user through sudo when sudo works; when
-# neither can install, it prints the line to run as root and fails. Without
-# apt-get it prints what is needed and succeeds, so that the build after it
-# is tried with what the machine has.
+# Several purposes may be given at once (`aarch64 package`). It names what it
+# installs before installing it, runs apt-get update only when something is
+# missing, and prints nothing when all is there. As root it runs apt-get
+# itself, as another user through sudo when sudo works; when neither can
+# install, it prints the line to run as root and fails. Without apt-get it
+# prints what is needed and succeeds, so that the build after it is tried
+# with what the machine has.
 set -euo pipefail
 
-build=(g++ cmake make libmpfr-dev libgmp-dev)
-test=("${build[@]}" libgtest-dev libpng-dev povray librsvg2-bin libxml2-utils)
-aarch64=(g++-aarch64-linux-gnu qemu-user libmpfr-dev:arm64 libgmp-dev:arm64 libgtest-dev:arm64
-         libpng-dev:arm64)
-mingw=(g++-mingw-w64-x86-64-posix m4 dpkg-dev)
-fuzz=(clang libclang-rt-dev)
-bench=(libbenchmark-dev hyperfine valgrind)
-ci=("${test[@]}" "${aarch64[@]}" "${mingw[@]}" "${fuzz[@]}" wine64 libgmock-dev libbenchmark-dev
-    man-db groff-base mmdebstrap lintian reuse)
+# Each purpose's packages; all but reuse's build the tool too.
+declare -A packages=(
+  [build]="g++ cmake make libmpfr-dev libgmp-dev"
+  [test]="libgtest-dev libpng-dev povray librsvg2-bin libxml2-utils"
+  [package]="dpkg-dev"
+  [aarch64]="g++-aarch64-linux-gnu qemu-user libc6-dev:arm64 libmpfr-dev:arm64 libgmp-dev:arm64
+             libgtest-dev:arm64 libpng-dev:arm64"
+  [mingw]="g++-mingw-w64-x86-64-posix m4 dpkg-dev"
+  [fuzz]="clang libclang-rt-dev"
+  [bench]="libbenchmark-dev hyperfine valgrind"
+  [reuse]="reuse"
+  [ci]="wine64 libgmock-dev libbenchmark-dev man-db groff-base mmdebstrap lintian reuse"
+)
+declare -A names=(
+  [build]="the build" [test]="the tests" [package]="the Debian package"
+  [aarch64]="the 64-bit ARM build" [mingw]="the Windows build" [fuzz]="fuzzing"
+  [bench]="the benchmarks" [reuse]="the licence check" [ci]="CI"
+)
 
-case ${1:-} in
-  build) wanted=("${build[@]}") purpose="the build" ;;
-  test) wanted=("${test[@]}") purpose="the tests" ;;
-  aarch64) wanted=("${build[@]}" "${aarch64[@]}") purpose="the 64-bit ARM build" ;;
-  mingw) wanted=("${build[@]}" "${mingw[@]}") purpose="the Windows build" ;;
-  fuzz) wanted=("${build[@]}" "${fuzz[@]}") purpose="fuzzing" ;;
-  bench) wanted=("${build[@]}" "${bench[@]}") purpose="the benchmarks" ;;
-  ci) wanted=("${ci[@]}") purpose="CI" ;;
-  *) echo "usage: bash tools/deps.sh build|test|aarch64|mingw|fuzz|bench|ci" >&2; exit 2 ;;
-esac
+wanted=() purpose="" seen=" "
+# want PURPOSE: adds its packages, each once, in order.
+want() {
+  local package
+  for package in ${packages[$1]}; do
+    [[ $seen == *" $package "* ]] || { wanted+=("$package"); seen+="$package "; }
+  done
+}
+((${#})) || set -- usage
+for asked in "$@"; do
+  if [[ -z ${names[$asked]:-} ]]; then
+    echo "usage: bash tools/deps.sh build|test|package|aarch64|mingw|fuzz|bench|reuse|ci..." >&2
+    exit 2
+  fi
+  [[ $asked == reuse ]] || want build
+  [[ $asked != ci ]] || for part in test package aarch64 mingw fuzz; do want "$part"; done
+  want "$asked"
+  purpose+="${purpose:+ and }${names[$asked]}"
+done
 me="tools/deps.sh"
 
 if ! command -v apt-get >/dev/null || ! command -v dpkg-query >/dev/null; then

@@ -105,8 +105,15 @@ check "a foreign architecture already there is not added again"
 foreign="" calls="dpkg --add-architecture arm64"$'\n'"$update"$'\n'"$install *"
 check "a missing foreign architecture is added once, before the update"
 
+installed=("${everything[@]}")
+args="mingw package" output="tools/deps.sh: installing from Debian for the Windows build and the Debian package: g++-mingw-w64-x86-64-posix m4 dpkg-dev"
+calls="$update"$'\n'"$install g++-mingw-w64-x86-64-posix m4 dpkg-dev"
+check "two purposes: one install, each package once"
+
 args=tests status=2 output="usage: *" calls=""
 check "an unknown purpose is refused"
+args="" status=2
+check "no purpose is refused"
 
 ((failures == 0)) || exit 1
 echo "deps_test: all cases hold"
