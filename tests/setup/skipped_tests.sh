@@ -14,20 +14,20 @@ folder=${1:?usage: skipped_tests.sh BUILD_DIR/Testing/Temporary}
 log=$folder/LastTest.log.tmp
 [[ -r $log ]] || log=$folder/LastTest.log
 [[ -r $log ]] || exit 0
-# A GoogleTest case that skips prints "FILE:LINE: Skipped", its message, and
-# "[  SKIPPED ] ..."; that marker is what makes CTest count it as skipped.
+# A GoogleTest case that skips prints "FILE:LINE: Skipped", its message and
+# "[  SKIPPED ] ..."; CTest counts it as skipped by that marker
+# (gtest_discover_tests sets the pattern), and says so after its output. A
+# program that skips some of its own cases and passes is not skipped.
 awk '
   /^[0-9]+\/[0-9]+ Test: / { name = substr($0, index($0, "Test: ") + 6); next }
-  /^Output:$/ { getline; output = 1; skipped = 0; taking = 0; reason = ""; next }
-  output && /^<end of output>$/ {
-    output = 0
-    if (!skipped) next
+  /^Output:$/ { getline; output = 1; taking = 0; reason = ""; next }
+  output && /^<end of output>$/ { output = 0; next }
+  output && /^\[  SKIPPED \] / { taking = 0; next }
+  output && taking && $0 != "" { reason = reason (reason == "" ? "" : " ") $0; next }
+  output && /: Skipped$/ { taking = 1; next }
+  !output && /^Skip regular expression found in output/ {
     if (!shown++) print "\nSkipped tests, each with its reason:"
     print "  " name ": " (reason == "" ? "(no reason given)" : reason)
-    next
   }
-  output && /^\[  SKIPPED \] / { skipped = 1; taking = 0; next }
-  output && taking && $0 != "" { reason = reason (reason == "" ? "" : " ") $0; next }
-  output && /: Skipped$/ { taking = 1 }
 ' "$log"
 exit 0
