@@ -30,10 +30,12 @@ shown=$(bash .ci/readme.sh cone.inc && echo x)  # the x keeps the last newline
 shown=${shown%x}
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/vesk-bare.XXXXXX")
-child="" tailer=""
+child="" tailer="" builder=""
 cleanup() {
-  # unshare ignores SIGTERM while it waits; killed, it takes its namespaces'
-  # processes with it.
+  # mmdebstrap undoes its own mounts when told to stop. unshare ignores
+  # SIGTERM while it waits; killed, it takes its namespaces' processes with
+  # it.
+  [[ -z $builder ]] || kill -TERM "$builder" 2>/dev/null || true
   [[ -z $child ]] || kill -KILL "$child" 2>/dev/null || true
   [[ -z $tailer ]] || kill "$tailer" 2>/dev/null || true
   wait 2>/dev/null || true
@@ -55,8 +57,12 @@ for file in /etc/apt/sources.list /etc/apt/sources.list.d/*.list /etc/apt/source
 done
 ((${#sources[@]})) || { echo "bare-debian: no Debian apt sources on this machine" >&2; exit 1; }
 suite=$(. /etc/os-release && echo "$VERSION_CODENAME")
+# In the background, so that a signal to this script is handled at once.
 mmdebstrap --quiet --variant=minbase --include=git,ca-certificates,sudo "$suite" "$work/base" \
-  "${sources[@]}"
+  "${sources[@]}" &
+builder=$!
+wait "$builder"
+builder=""
 printf '127.0.0.1\tlocalhost\n127.0.1.1\t%s\n' "$(hostname)" >"$work/base/etc/hosts"
 git bundle create --quiet "$work/base/srv/vesk.bundle" HEAD
 chmod 644 "$work/base/srv/vesk.bundle"
