@@ -7,14 +7,15 @@
 
 #include <sys/wait.h>
 
-#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
 
+#include "support/directory_listing.h"
 #include "support/spawn_child.h"
+#include "support/temporary_directory.h"
 
 std::optional<std::string> readWholeFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -41,9 +42,9 @@ VeskRun runVeskExecutable(const std::vector<std::string>& arguments, const std::
                           const std::optional<std::string>& existingContent,
                           bool errorsOnConsole) {
   namespace fs = std::filesystem;
-  std::string pattern = (fs::temp_directory_path() / "vesk-run-XXXXXX").string();
-  if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-  const fs::path directory = pattern;
+  const TemporaryDirectory made("vesk-run");
+  if (made.path().empty()) throw std::runtime_error("cannot make a temporary directory");
+  const fs::path& directory = made.path();
 
   if (existingContent) {
     std::ofstream out(directory / fileName, std::ios::binary);
@@ -71,10 +72,6 @@ VeskRun runVeskExecutable(const std::vector<std::string>& arguments, const std::
   run.errors = readWholeFile(errorsPath).value_or("");
   fs::remove(errorsPath);
   run.file = readWholeFile((directory / fileName).string());
-  for (const fs::directory_entry& entry : fs::directory_iterator(directory)) {
-    run.leftFiles.push_back(entry.path().filename().string());
-  }
-  std::sort(run.leftFiles.begin(), run.leftFiles.end());
-  fs::remove_all(directory);
+  run.leftFiles = namesIn(directory);
   return run;
 }

@@ -28,6 +28,7 @@
 #include <unistd.h>
 
 #include "app/run.h"
+#include "support/temporary_directory.h"
 
 namespace {
 
@@ -143,9 +144,9 @@ std::string readAll(const std::string& path) {
 int main(int argc, char** argv) {
   const long count = argc > 1 ? std::strtol(argv[1], nullptr, 10) : 10000;
   const unsigned long seed = argc > 2 ? std::strtoul(argv[2], nullptr, 10) : 1;
-  char directory[] = "/tmp/vesk-table-XXXXXX";
-  if (mkdtemp(directory) == nullptr) return 1;
-  const std::string fileName = std::string(directory) + "/cone.inc";
+  const TemporaryDirectory directory("vesk-table");
+  if (directory.path().empty()) return 1;
+  const std::string fileName = (directory.path() / "cone.inc").string();
   std::mt19937_64 random(seed);
   std::mt19937_64 walls(seed + 0x5eed);
   std::mt19937_64 latticeRandom(seed + 1000003);
@@ -170,6 +171,5 @@ int main(int argc, char** argv) {
     for (std::size_t i = 1; i + 1 < arguments.size(); ++i) std::printf(" %s", arguments[i].c_str());
     std::printf("\n");
   }
-  rmdir(directory);
   return 0;
 }

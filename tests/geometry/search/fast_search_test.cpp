@@ -16,6 +16,8 @@
 #include "geometry/evaluate_shape.h"
 #include "geometry/search/climb_steps.h"
 #include "geometry/search/seek_shape.h"
+#include "support/cone_builders.h"
+#include "support/seek_reports.h"
 
 namespace {
 
@@ -82,26 +84,6 @@ TEST(FastSearchTest, StepShrinksByTheDoubleNearestATenth) {
     for (int k = 0; k < c.overshoots; ++k) step = shrunkStep(step);
     EXPECT_EQ(step, c.step) << c.overshoots;
   }
-}
-
-ConeShape shapeOf(double radius1, double radius2, double aValue = 1) {
-  ConeShape shape;
-  shape.radius1 = radius1;
-  shape.radius2 = radius2;
-  shape.aValue = aValue;
-  return shape;
-}
-
-ConeWish wishOf(SeekTarget target, double value) {
-  ConeWish wish;
-  if (target == SeekTarget::length) {
-    wish.lengthGiven = true;
-    wish.wantedLength = value;
-  } else {
-    wish.thetaGiven = true;
-    wish.wantedTheta = value;
-  }
-  return wish;
 }
 
 // The measure the search meets, evaluated at B.
@@ -200,12 +182,6 @@ TEST(FastSearchTest, SameAsStepwiseForNearlyEqualRadii) {
   }
 }
 
-// Records what each reported iteration shows.
-struct Reports final : SeekProgress {
-  std::vector<double> shown;
-  void iterationMade(SeekTarget, double, double achieved) override { shown.push_back(achieved); }
-};
-
 // A search of at most 10,000 iterations reports every iteration of the
 // step-by-step one; a longer one reports its first, some of the others in
 // order, and its last.
@@ -227,24 +203,26 @@ TEST(FastSearchTest, ReportedIterations) {
   for (const Case& c : cases) {
     const ConeShape shape = shapeOf(2, 3);
     const ConeWish wish = wishOf(c.target, c.wish);
-    Reports stepwise;
-    const SeekResult reference = seekStepwise(c.target, shape, wish, &stepwise);
-    Reports fast;
-    expectSame(seekShape(c.target, shape, wish, &fast), reference, c.name);
-    EXPECT_EQ(stepwise.shown.size(), reference.iterations) << c.name;
+    SeekReports stepwiseReports;
+    const SeekResult reference = seekStepwise(c.target, shape, wish, &stepwiseReports);
+    SeekReports fastReports;
+    expectSame(seekShape(c.target, shape, wish, &fastReports), reference, c.name);
+    const std::vector<double> stepwise = stepwiseReports.shown();
+    const std::vector<double> fast = fastReports.shown();
+    EXPECT_EQ(stepwise.size(), reference.iterations) << c.name;
     EXPECT_EQ(reference.iterations <= 10000, c.everyOne) << c.name;
     if (c.everyOne) {
-      EXPECT_EQ(fast.shown, stepwise.shown) << c.name;
+      EXPECT_EQ(fast, stepwise) << c.name;
       continue;
     }
-    ASSERT_GE(fast.shown.size(), 2u) << c.name;
-    EXPECT_LT(fast.shown.size(), stepwise.shown.size()) << c.name;
-    EXPECT_EQ(fast.shown.front(), 0) << c.name;
-    EXPECT_EQ(fast.shown.back(), stepwise.shown.back()) << c.name;
+    ASSERT_GE(fast.size(), 2u) << c.name;
+    EXPECT_LT(fast.size(), stepwise.size()) << c.name;
+    EXPECT_EQ(fast.front(), 0) << c.name;
+    EXPECT_EQ(fast.back(), stepwise.back()) << c.name;
     std::size_t at = 0;
-    for (double shown : fast.shown) {
-      while (at < stepwise.shown.size() && stepwise.shown[at] != shown) ++at;
-      ASSERT_LT(at, stepwise.shown.size()) << c.name << ": " << shown << " is out of order";
+    for (double shown : fast) {
+      while (at < stepwise.size() && stepwise[at] != shown) ++at;
+      ASSERT_LT(at, stepwise.size()) << c.name << ": " << shown << " is out of order";
       ++at;
     }
   }

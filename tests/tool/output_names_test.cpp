@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "support/directory_listing.h"
 #include "support/run_vesk.h"
 #include "support/spawn_child.h"
 #include "support/temporary_directory.h"
@@ -78,15 +79,6 @@ const std::string& declaration() {
   static const std::string text =
       runVeskExecutable({"/R2", "/R3", "/Ocone.inc"}).file.value_or("<none>");
   return text;
-}
-
-Names namesIn(const fs::path& directory) {
-  Names found;
-  for (const fs::directory_entry& entry : fs::directory_iterator(directory)) {
-    found.push_back(entry.path().filename().string());
-  }
-  std::sort(found.begin(), found.end());
-  return found;
 }
 
 // `vesk ... /O/dev/stdout | cat`: the declaration goes down the console's

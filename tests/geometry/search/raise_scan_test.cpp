@@ -19,18 +19,15 @@
 #include "geometry/search/climb_steps.h"
 #include "geometry/search/raise_chunk.h"
 #include "geometry/search/seek_tolerance.h"
+#include "support/cone_builders.h"
 
 namespace {
 
 // The length search's measure for the radii, A = 1, with the length
 // evaluated at `wishB` as the wish (or `wish` itself).
 SeekMeasure lengthMeasure(double radius1, double radius2, double wish, double wishB = 0) {
-  ConeShape shape;
-  shape.radius1 = radius1;
-  shape.radius2 = radius2;
-  ConeWish wanted;
-  wanted.lengthGiven = true;
-  wanted.wantedLength = wish;
+  ConeShape shape = shapeOf(radius1, radius2);
+  ConeWish wanted = wishOf(SeekTarget::length, wish);
   if (wishB != 0) {
     shape.bValue = wishB;
     ConeGeometry geometry;

@@ -21,8 +21,10 @@
 #include <utility>
 #include <vector>
 
+#include "support/directory_listing.h"
 #include "support/file_size_limit.h"
 #include "support/run_vesk.h"
+#include "support/temporary_directory.h"
 
 namespace {
 
@@ -34,28 +36,17 @@ static_assert(std::is_nothrow_move_constructible_v<OutputFile>);
 
 class OutputFileTest : public testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "vesk-output-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    directory_ = pattern;
-  }
-  void TearDown() override { fs::remove_all(directory_); }
+  void SetUp() override { ASSERT_FALSE(directory_.empty()); }
 
   std::string path(const std::string& name) const { return (directory_ / name).string(); }
   void write(const std::string& name, const std::string& content) const {
     std::ofstream(path(name), std::ios::binary) << content;
   }
   // Every name in the directory, hidden ones included, sorted.
-  std::vector<std::string> names() const {
-    std::vector<std::string> found;
-    for (const fs::directory_entry& entry : fs::directory_iterator(directory_)) {
-      found.push_back(entry.path().filename().string());
-    }
-    std::sort(found.begin(), found.end());
-    return found;
-  }
+  std::vector<std::string> names() const { return namesIn(directory_); }
 
-  fs::path directory_;
+  const TemporaryDirectory made_{"vesk-output"};
+  const fs::path directory_ = made_.path();
 };
 
 using Names = std::vector<std::string>;

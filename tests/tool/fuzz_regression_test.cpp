@@ -14,12 +14,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <set>
 #include <string>
 #include <vector>
 
 #include "app/run.h"
+#include "support/directory_listing.h"
 #include "support/run_vesk.h"
+#include "support/temporary_directory.h"
 
 namespace {
 
@@ -38,9 +39,9 @@ struct Finding {
 // Runs `arguments` in a fresh directory and checks the status and the files.
 void expectStatusAndFileRule(const Finding& finding) {
   const fs::path home = fs::current_path();
-  std::string pattern = (fs::temp_directory_path() / "vesk-fuzz-regression-XXXXXX").string();
-  ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-  const fs::path directory = pattern;
+  const TemporaryDirectory made("vesk-fuzz-regression");
+  ASSERT_FALSE(made.path().empty());
+  const fs::path& directory = made.path();
   std::ofstream(directory / existingName, std::ios::binary) << existingContent;
   fs::current_path(directory);
 
@@ -54,10 +55,7 @@ void expectStatusAndFileRule(const Finding& finding) {
   const std::string consoleText(consoleBytes, consoleSize);
   std::free(consoleBytes);
 
-  std::set<std::string> names;
-  for (const fs::directory_entry& entry : fs::directory_iterator(directory)) {
-    names.insert(entry.path().filename().string());
-  }
+  const std::vector<std::string> names = namesIn(directory);
   const std::string existing = readWholeFile(existingName).value_or("<missing>");
   std::string written;
   for (const std::string& name : names) {
@@ -65,7 +63,6 @@ void expectStatusAndFileRule(const Finding& finding) {
   }
   if (existing != existingContent) written = existing;
   fs::current_path(home);
-  fs::remove_all(directory);
 
   EXPECT_EQ(status, finding.status) << finding.name;
   const std::size_t lastLineStart = consoleText.rfind('\n', consoleText.size() - 2) + 1;
@@ -74,7 +71,7 @@ void expectStatusAndFileRule(const Finding& finding) {
     EXPECT_EQ(written.rfind("#declare ", 0), 0u) << finding.name << ": no declaration written";
     EXPECT_LE(names.size(), 2u) << finding.name;
   } else {
-    EXPECT_EQ(names, std::set<std::string>{existingName}) << finding.name;
+    EXPECT_EQ(names, std::vector<std::string>{existingName}) << finding.name;
     EXPECT_EQ(existing, existingContent) << finding.name;
   }
 }

@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include "geometry/evaluate_shape.h"
+#include "support/cone_builders.h"
+#include "support/seek_reports.h"
 
 #include <cmath>
 #include <vector>
@@ -17,38 +19,15 @@ namespace {
 
 enum class Wish { length, theta };
 
-// Records each reported iteration.
-struct Reports final : SeekProgress {
-  struct Report {
-    SeekTarget target;
-    double wish;
-    double achieved;
-  };
-  std::vector<Report> made;
-  void iterationMade(SeekTarget target, double wish, double achieved) override {
-    made.push_back({target, wish, achieved});
-  }
-};
-
 struct Search {
   SeekResult result;
-  Reports reports;
+  SeekReports reports;
 };
 
 // Runs one search on radii 2 and 3, A = 1, with B as /B would give it.
 Search runSearch(Wish kind, double value, double givenB = 1) {
-  ConeShape shape;
-  shape.radius1 = 2;
-  shape.radius2 = 3;
-  shape.bValue = givenB;
-  ConeWish wish;
-  if (kind == Wish::length) {
-    wish.lengthGiven = true;
-    wish.wantedLength = value;
-  } else {
-    wish.thetaGiven = true;
-    wish.wantedTheta = value;
-  }
+  const ConeShape shape = shapeOf(2, 3, 1, givenB);
+  const ConeWish wish = wishOf(kind == Wish::length ? SeekTarget::length : SeekTarget::theta, value);
   Search search;
   search.result = kind == Wish::length ? seekLength(shape, wish, &search.reports)
                                        : seekTheta(shape, wish, &search.reports);
@@ -86,7 +65,7 @@ TEST(SeekShapeTest, ReportsNameTheSearchAndShowZeroFirst) {
     const Search search = runSearch(c.wish, c.value);
     ASSERT_FALSE(search.reports.made.empty());
     EXPECT_EQ(search.reports.made.front().achieved, 0);
-    for (const Reports::Report& report : search.reports.made) {
+    for (const SeekReports::Report& report : search.reports.made) {
       EXPECT_EQ(report.target, c.target);
       EXPECT_EQ(report.wish, c.value);
     }
@@ -99,7 +78,7 @@ TEST(SeekShapeTest, FinalEvaluationIsNotReported) {
   const Search search = runSearch(Wish::length, 10);
   EXPECT_EQ(search.reports.made.back().achieved, 9.9999999999999858);
   EXPECT_EQ(search.result.geometry.coneLength, 9.9999999999999964);
-  for (const Reports::Report& report : search.reports.made) {
+  for (const SeekReports::Report& report : search.reports.made) {
     EXPECT_NE(report.achieved, search.result.geometry.coneLength);
   }
 }

@@ -21,6 +21,7 @@
 #include <utility>
 #include <vector>
 
+#include "support/directory_listing.h"
 #include "support/run_vesk.h"
 #include "support/spawn_child.h"
 #include "support/temporary_directory.h"
@@ -117,10 +118,7 @@ class FileCallTest : public testing::Test {
     outcome.calls = linesOf(readWholeFile((aside.path() / "calls").string()));
     outcome.declaration = readWholeFile((work / "cone.inc").string());
     outcome.picture = readWholeFile((work / "side.svg").string());
-    for (const fs::directory_entry& entry : fs::directory_iterator(work)) {
-      outcome.names.push_back(entry.path().filename().string());
-    }
-    std::sort(outcome.names.begin(), outcome.names.end());
+    outcome.names = namesIn(work);
     return outcome;
   }
 

@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -32,7 +33,9 @@
 #include <utility>
 #include <vector>
 
+#include "support/directory_listing.h"
 #include "support/run_vesk.h"
+#include "support/temporary_directory.h"
 
 namespace {
 
@@ -170,25 +173,12 @@ void writeFile(const fs::path& path, const std::string& bytes) {
 class FileFaultTest : public testing::Test {
  protected:
   void SetUp() override { directory_ = makeDirectory(); }
-  void TearDown() override {
-    for (const fs::path& made : made_) fs::remove_all(made);
-  }
 
+  // A fresh directory, removed with the test.
   fs::path makeDirectory() {
-    std::string pattern = (fs::temp_directory_path() / "vesk-faults-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-    made_.push_back(pattern);
-    return pattern;
-  }
-
-  // Every name in `directory`, hidden ones included, sorted.
-  static Names names(const fs::path& directory) {
-    Names found;
-    for (const fs::directory_entry& entry : fs::directory_iterator(directory)) {
-      found.push_back(entry.path().filename().string());
-    }
-    std::sort(found.begin(), found.end());
-    return found;
+    const fs::path& made = made_.emplace_back("vesk-faults").path();
+    if (made.empty()) throw std::runtime_error("cannot make a temporary directory");
+    return made;
   }
 
   // The bytes a successful run with `arguments` writes to cone.inc, from a
@@ -215,7 +205,7 @@ class FileFaultTest : public testing::Test {
   std::string path(const char* name) const { return (directory_ / name).string(); }
 
   fs::path directory_;
-  std::vector<fs::path> made_;
+  std::deque<TemporaryDirectory> made_;
 };
 
 const std::string oldScene = [] {
@@ -264,7 +254,7 @@ TEST_F(FileFaultTest, SizeLimitBecomesAWriteErrorAndLosesNothing) {
                   console.compare(console.size() - message.size(), message.size(), message) == 0)
           << where << ": " << console;
       EXPECT_EQ(readWholeFile(path("cone.inc")), before.bytes) << where;
-      EXPECT_EQ(names(directory_), before.bytes ? Names{"cone.inc"} : Names{}) << where;
+      EXPECT_EQ(namesIn(directory_), before.bytes ? Names{"cone.inc"} : Names{}) << where;
     }
   }
 }
@@ -309,7 +299,7 @@ TEST_F(FileFaultTest, FullFileSystemLosesNothing) {
     EXPECT_EQ(status, 2) << row.name;  // no room for the new content
     EXPECT_EQ(readWholeFile((disk / row.name).string()), row.before) << row.name;
   }
-  EXPECT_EQ(names(disk), (Names{"filler", "small.inc", "sparse.inc"}));
+  EXPECT_EQ(namesIn(disk), (Names{"filler", "small.inc", "sparse.inc"}));
   umount2(disk.c_str(), MNT_DETACH);
 }
 
@@ -334,7 +324,7 @@ TEST_F(FileFaultTest, ClosedConsoleNeverReachesTheFile) {
     EXPECT_EQ(runTool(how), row.status) << row.what;
     EXPECT_EQ(readWholeFile(path("keep.inc")), row.status == 0 ? expected : "keep me\n")
         << row.what;
-    EXPECT_EQ(names(directory_), Names{"keep.inc"}) << row.what;
+    EXPECT_EQ(namesIn(directory_), Names{"keep.inc"}) << row.what;
   }
 }
 
@@ -352,7 +342,7 @@ TEST_F(FileFaultTest, ClosedPipeEndsTheRunWithoutAFile) {
     EXPECT_EQ(finish(child), 128 + SIGPIPE) << existed;
     EXPECT_EQ(readWholeFile(path("new.inc")),
               existed ? std::optional<std::string>("old\n") : std::nullopt);
-    EXPECT_EQ(names(directory_), existed ? Names{"new.inc"} : Names{});
+    EXPECT_EQ(namesIn(directory_), existed ? Names{"new.inc"} : Names{});
   }
 }
 
@@ -392,7 +382,7 @@ TEST_F(FileFaultTest, SignalWhileHeldOnAFullPipeLeavesTheNamesAlone) {
                     existed ? std::optional<std::string>(old) : std::nullopt)
               << where << ": " << name;
         }
-        EXPECT_EQ(names(directory_), existing) << where;
+        EXPECT_EQ(namesIn(directory_), existing) << where;
       }
     }
   }
@@ -437,9 +427,9 @@ TEST_F(FileFaultTest, SignalAtAnyMomentLeavesThePairFromOneRun) {
       ASSERT_TRUE(drawn == oldPicture || drawn == picture) << where;
       if (signalNumber != SIGKILL) {
         ASSERT_EQ(content == declaration, drawn == picture) << where << ": a mixed pair";
-        ASSERT_EQ(names(directory_), (Names{"cone.inc", "side.svg"})) << where;
+        ASSERT_EQ(namesIn(directory_), (Names{"cone.inc", "side.svg"})) << where;
       }
-      for (const std::string& name : names(directory_)) {
+      for (const std::string& name : namesIn(directory_)) {
         if (name != "cone.inc" && name != "side.svg") fs::remove(directory_ / name);
       }
     }
@@ -515,10 +505,10 @@ TEST_F(FileFaultTest, FailedSecondReplacementPutsTheFirstBack) {
       EXPECT_EQ(drawn.value_or("").rfind("<?xml", 0), 0u) << row.what;
       EXPECT_NE(said.find(note), std::string::npos) << row.what << "\n" << said;
     }
-    EXPECT_EQ(names(sticky), Names{"cone.inc"}) << row.what;
+    EXPECT_EQ(namesIn(sticky), Names{"cone.inc"}) << row.what;
     const Names expected =
         row.pictureMode || !row.putBack ? Names{"side.svg", "sticky"} : Names{"sticky"};
-    EXPECT_EQ(names(directory_), expected) << row.what;
+    EXPECT_EQ(namesIn(directory_), expected) << row.what;
   }
 }
 
@@ -531,7 +521,7 @@ TEST_F(FileFaultTest, NamedTemporaryWorksWhereNoUnnamedOneCanBeLinked) {
   if (status == 77) GTEST_SKIP() << "no mount namespace to hide /proc in";
   EXPECT_EQ(status, 0);
   EXPECT_EQ(readWholeFile(path("cone.inc")), declarationOf({"/R2", "/R3"}));
-  EXPECT_EQ(names(directory_), Names{"cone.inc"});
+  EXPECT_EQ(namesIn(directory_), Names{"cone.inc"});
 }
 
 // Fifty runs at once on one name, each with a declaration of its own size
@@ -565,7 +555,7 @@ TEST_F(FileFaultTest, ConcurrentRunsLeaveOneWholeDeclaration) {
     const std::optional<std::string> content = readWholeFile(path("cone.inc"));
     ASSERT_TRUE(content && declarations.count(*content) == 1)
         << "round " << rounds << ": " << content.value_or("<none>").substr(0, 200);
-    ASSERT_EQ(names(directory_), Names{"cone.inc"}) << "round " << rounds;
+    ASSERT_EQ(namesIn(directory_), Names{"cone.inc"}) << "round " << rounds;
     ++rounds;
   }
   RecordProperty("rounds", rounds);
@@ -589,7 +579,7 @@ TEST_F(FileFaultTest, FailingRunLeavesWhatARacingRunWrote) {
     drain(held);
     EXPECT_EQ(finish(held), 2) << existed;
     EXPECT_EQ(readWholeFile(path("cone.inc")), written) << existed;
-    EXPECT_EQ(names(directory_), Names{"cone.inc"}) << existed;
+    EXPECT_EQ(namesIn(directory_), Names{"cone.inc"}) << existed;
   }
 }
 
