@@ -13,6 +13,7 @@
 #   bash tools/deps.sh fuzz      fuzzing with clang's libFuzzer
 #   bash tools/deps.sh bench     the benchmarks, start-up timed and counted
 #   bash tools/deps.sh reuse     checking every file's licence lines
+#   bash tools/deps.sh format    checking the sources' layout with clang-format
 #   bash tools/deps.sh ci        every stage of .ci/run
 #
 # Several purposes may be given at once (`aarch64 package`). It names what it
@@ -24,7 +25,7 @@
 # with what the machine has.
 set -euo pipefail
 
-# Each purpose's packages; all but reuse's build the tool too.
+# Each purpose's packages; all but reuse's and format's build the tool too.
 declare -A packages=(
   [build]="g++ cmake make libmpfr-dev libgmp-dev"
   [test]="libgtest-dev libpng-dev povray librsvg2-bin libxml2-utils"
@@ -35,12 +36,14 @@ declare -A packages=(
   [fuzz]="clang libclang-rt-dev"
   [bench]="libbenchmark-dev hyperfine valgrind"
   [reuse]="reuse"
-  [ci]="wine64 libgmock-dev libbenchmark-dev man-db groff-base mmdebstrap lintian reuse"
+  [format]="clang-format"
+  [ci]="wine64 libgmock-dev libbenchmark-dev man-db groff-base mmdebstrap lintian reuse clang-format"
 )
 declare -A names=(
   [build]="the build" [test]="the tests" [package]="the Debian package"
   [aarch64]="the 64-bit ARM build" [mingw]="the Windows build" [fuzz]="fuzzing"
-  [bench]="the benchmarks" [reuse]="the licence check" [ci]="CI"
+  [bench]="the benchmarks" [reuse]="the licence check"
+  [format]="the layout check" [ci]="CI"
 )
 
 wanted=() purpose="" seen=" "
@@ -54,10 +57,10 @@ want() {
 ((${#})) || set -- usage
 for asked in "$@"; do
   if [[ -z ${names[$asked]:-} ]]; then
-    echo "usage: bash tools/deps.sh build|test|package|aarch64|mingw|fuzz|bench|reuse|ci..." >&2
+    echo "usage: bash tools/deps.sh build|test|package|aarch64|mingw|fuzz|bench|reuse|format|ci..." >&2
     exit 2
   fi
-  [[ $asked == reuse ]] || want build
+  [[ $asked == reuse || $asked == format ]] || want build
   [[ $asked != ci ]] || for part in test package aarch64 mingw fuzz; do want "$part"; done
   want "$asked"
   purpose+="${purpose:+ and }${names[$asked]}"
