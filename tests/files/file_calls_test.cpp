@@ -55,6 +55,8 @@ struct Watch {
   std::string raiseCall{};  // VESK_RAISE_CALL
   int raiseSignal = SIGINT;
   bool hideProc = false;
+  std::string otherCall{};  // VESK_OTHER_CALL, another run's file at otherName
+  std::string otherName{};
 };
 
 struct Outcome {
@@ -107,7 +109,7 @@ class FileCallTest : public testing::Test {
     setup.outputPath = (aside.path() / "console").string();
     setup.errorsPath = (aside.path() / "errors").string();
     setup.noInput = true;
-    setup.environment = environment(watch, (aside.path() / "calls").string());
+    setup.environment = environment(watch, work, (aside.path() / "calls").string());
     const pid_t child = spawnChild(setup);
     Outcome outcome;
     int status = 0;
@@ -122,7 +124,8 @@ class FileCallTest : public testing::Test {
     return outcome;
   }
 
-  static std::vector<std::string> environment(const Watch& watch, const std::string& log) {
+  static std::vector<std::string> environment(const Watch& watch, const fs::path& work,
+                                              const std::string& log) {
     std::vector<std::string> variables;
     for (char** variable = environ; *variable != nullptr; ++variable) {
       if (std::strncmp(*variable, "VESK_", 5) != 0 && std::strncmp(*variable, "ASAN_", 5) != 0) {
@@ -141,6 +144,10 @@ class FileCallTest : public testing::Test {
       variables.push_back("VESK_RAISE_SIGNAL=" + std::to_string(watch.raiseSignal));
     }
     if (watch.hideProc) variables.emplace_back("VESK_HIDE_PROC=1");
+    if (!watch.otherCall.empty()) {
+      variables.push_back("VESK_OTHER_CALL=" + watch.otherCall);
+      variables.push_back("VESK_OTHER_PATH=" + (work / watch.otherName).string());
+    }
     return variables;
   }
 
@@ -248,6 +255,25 @@ TEST_F(FileCallTest, FailingCallKeepsTheOldPair) {
       EXPECT_EQ(outcome.picture, picture) << where;
       EXPECT_EQ(outcome.names, pairNames) << where;
     }
+  }
+}
+
+// When the second rename fails after another run has put its own picture
+// under the name the first rename took, that file stays: only a target that
+// is still this run's temporary is moved back.
+TEST_F(FileCallTest, AnotherRunsFileIsNotMovedBack) {
+  for (const bool hideProc : {false, true}) {
+    const std::string where = hideProc ? "/proc hidden" : "/proc there";
+    Watch watch;
+    watch.failCall = "rename#2";
+    watch.otherCall = "rename#2";
+    watch.otherName = "side.svg";
+    watch.hideProc = hideProc;
+    const Outcome outcome = run({"/R2", "/R3"}, watch);
+    EXPECT_EQ(outcome.status, 2) << where;
+    EXPECT_EQ(outcome.declaration, oldDeclaration) << where;
+    EXPECT_EQ(outcome.picture, "another run\n") << where;
+    EXPECT_EQ(outcome.names, pairNames) << where;
   }
 }
 

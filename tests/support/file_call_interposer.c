@@ -24,6 +24,9 @@
  *                      name* makes every such call fail
  * VESK_RAISE_CALL      name[#n]: the n-th such call first raises
  *                      VESK_RAISE_SIGNAL (default SIGINT), then goes on
+ * VESK_OTHER_CALL      name[#n]: before the n-th such call, another run's
+ *                      file (the bytes "another run\n", a new inode) takes
+ *                      the name VESK_OTHER_PATH
  * VESK_HIDE_PROC       when set, every path under /proc is missing for
  *                      access and linkat, as where /proc is not mounted
  */
@@ -96,6 +99,15 @@ static void record(enum call which, const char* detail) {
  */
 static int before(enum call which) {
   ++callsSoFar[which];
+  const char* other = getenv("VESK_OTHER_PATH");
+  if (other != NULL && isPicked(getenv("VESK_OTHER_CALL"), which)) {
+    unlink(other);
+    const int made = open(other, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (made >= 0) {
+      realWrite(made, "another run\n", 12);
+      close(made);
+    }
+  }
   if (isPicked(getenv("VESK_RAISE_CALL"), which)) raise(numberFrom("VESK_RAISE_SIGNAL", SIGINT));
   return isPicked(getenv("VESK_FAIL_CALL"), which);
 }
