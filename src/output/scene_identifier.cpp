@@ -13,6 +13,8 @@ namespace {
 // Every word the ray tracer 3.7 refuses as a #declare name: its keywords,
 // directives and built-in functions and constants, in ascending byte order
 // for the binary search below.
+// Packed, not one word a line as clang-format would have it.
+// clang-format off
 constexpr const char* reservedWordTable[] = {
     "aa_level", "aa_threshold", "abs", "absorption", "accuracy", "acos", "acosh", "adaptive",
     "adc_bailout", "agate", "agate_turb", "albedo", "all", "all_intersections", "alpha",
@@ -82,6 +84,7 @@ constexpr const char* reservedWordTable[] = {
     "vnormalize", "vrotate", "vstr", "vturbulence", "warning", "warp", "water_level", "waves",
     "while", "width", "wood", "wrinkles", "write", "x", "xyz", "y", "yes", "z",
 };
+// clang-format on
 
 bool isLetterOrUnderscore(char c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
