@@ -20,9 +20,9 @@
 
 namespace {
 
-constexpr std::array<double, 8> kOrdinates{0.5773502691896258, 1.7320508075688772, 2.0, 0.1,
-                                           13.0, 1e-7, 3.0e5, 0.7071067811865476};
-constexpr std::array<double, 8> kAbscissas{0.5, 0.3333333333333333, 1.0, 0.25,
+constexpr std::array<double, 8> kOrdinates{
+    0.5773502691896258, 1.7320508075688772, 2.0, 0.1, 13.0, 1e-7, 3.0e5, 0.7071067811865476};
+constexpr std::array<double, 8> kAbscissas{0.5, 0.3333333333333333, 1.0,   0.25,
                                            0.9, 0.6180339887498949, 0.125, 0.8};
 
 void arcTangentInDegrees(benchmark::State& state) {

@@ -50,7 +50,8 @@ void waistPoints(benchmark::State& state) {
 void rods(benchmark::State& state) {
   const Piece piece;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(latticeRods(piece.shape, piece.geometry, static_cast<int>(state.range(0))));
+    benchmark::DoNotOptimize(
+        latticeRods(piece.shape, piece.geometry, static_cast<int>(state.range(0))));
   }
 }
 

@@ -7,10 +7,11 @@
 #include <stdio.h>
 
 int main(void) {
-  fputs("vesk 1.0\n"
-        "Copyright (c) 2026 The vesk authors\n"
-        "License MIT <https://spdx.org/licenses/MIT.html>: free to use, change and pass on, "
-        "with no warranty.\n",
-        stdout);
+  fputs(
+      "vesk 1.0\n"
+      "Copyright (c) 2026 The vesk authors\n"
+      "License MIT <https://spdx.org/licenses/MIT.html>: free to use, change and pass on, "
+      "with no warranty.\n",
+      stdout);
   return 0;
 }

@@ -69,8 +69,8 @@ void timeSearch(benchmark::State& state, SeekTarget target, const SearchInput& i
 }
 
 // Radii 2 and 3, A = 1, and a climb of about 10^range(0) iterations.
-template <SeekTarget target, SeekResult (*seek)(SeekTarget, const ConeShape&, const ConeWish&,
-                                                SeekProgress*)>
+template <SeekTarget target,
+          SeekResult (*seek)(SeekTarget, const ConeShape&, const ConeWish&, SeekProgress*)>
 void search(benchmark::State& state) {
   const double steps = std::pow(10.0, static_cast<double>(state.range(0)));
   const double firstStep = target == SeekTarget::length ? 1 : 0.1;
@@ -111,12 +111,42 @@ void nearlyEqualRadii(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(evaluateOnce);
-BENCHMARK(search<SeekTarget::length, seekShape>)->Name("seekLength")->Arg(2)->Arg(4)->Arg(6)->Arg(9)->Arg(12)->Unit(benchmark::kMicrosecond);
-BENCHMARK(search<SeekTarget::length, seekStepwise>)->Name("seekLength/stepwise")->DenseRange(2, 6, 2)->Unit(benchmark::kMicrosecond);
-BENCHMARK(search<SeekTarget::theta, seekShape>)->Name("seekTheta")->Arg(2)->Arg(4)->Arg(6)->Arg(9)->Arg(12)->Unit(benchmark::kMicrosecond);
-BENCHMARK(search<SeekTarget::theta, seekStepwise>)->Name("seekTheta/stepwise")->DenseRange(2, 6, 2)->Unit(benchmark::kMicrosecond);
-BENCHMARK(millionRaises<SeekTarget::length>)->Name("millionRaises/length")->Arg(1)->Arg(0)->UseRealTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(millionRaises<SeekTarget::theta>)->Name("millionRaises/theta")->Arg(1)->Arg(0)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(search<SeekTarget::length, seekShape>)
+    ->Name("seekLength")
+    ->Arg(2)
+    ->Arg(4)
+    ->Arg(6)
+    ->Arg(9)
+    ->Arg(12)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(search<SeekTarget::length, seekStepwise>)
+    ->Name("seekLength/stepwise")
+    ->DenseRange(2, 6, 2)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(search<SeekTarget::theta, seekShape>)
+    ->Name("seekTheta")
+    ->Arg(2)
+    ->Arg(4)
+    ->Arg(6)
+    ->Arg(9)
+    ->Arg(12)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(search<SeekTarget::theta, seekStepwise>)
+    ->Name("seekTheta/stepwise")
+    ->DenseRange(2, 6, 2)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(millionRaises<SeekTarget::length>)
+    ->Name("millionRaises/length")
+    ->Arg(1)
+    ->Arg(0)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(millionRaises<SeekTarget::theta>)
+    ->Name("millionRaises/theta")
+    ->Arg(1)
+    ->Arg(0)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(nearlyEqualRadii)->Arg(0)->Arg(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -51,7 +51,8 @@ struct Sandbox {
 
 [[noreturn]] void violation(const char* what, const std::vector<std::string>& arguments) {
   std::fprintf(stderr, "vesk_fuzzer: %s; arguments:", what);
-  for (std::size_t i = 1; i < arguments.size(); ++i) std::fprintf(stderr, " [%s]", arguments[i].c_str());
+  for (std::size_t i = 1; i < arguments.size(); ++i)
+    std::fprintf(stderr, " [%s]", arguments[i].c_str());
   std::fprintf(stderr, "\n");
   std::abort();
 }
@@ -60,8 +61,8 @@ Sandbox& sandbox() {
   static Sandbox made = [] {
     Sandbox s;
     const char* temporary = std::getenv("TMPDIR");
-    std::string pattern = std::string(temporary != nullptr && *temporary ? temporary : "/tmp") +
-                          "/vesk-fuzz-XXXXXX";
+    std::string pattern =
+        std::string(temporary != nullptr && *temporary ? temporary : "/tmp") + "/vesk-fuzz-XXXXXX";
     if (mkdtemp(pattern.data()) == nullptr) {
       std::perror("vesk_fuzzer: mkdtemp");
       std::abort();
@@ -210,8 +211,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       if (const char* fault = declarationFault(content)) violation(fault, arguments);
     }
     if (declarations != 1 || pictures > 1) {
-      violation("a completed run did not write one declaration and at most one picture",
-                arguments);
+      violation("a completed run did not write one declaration and at most one picture", arguments);
     }
     for (const std::string& name : names) {
       if (name != existingName) unlink(name.c_str());

@@ -16,10 +16,10 @@
 #include "output/declaration_style.h"
 
 struct ConeRequest {
-  ConeShape shape;         // the radii, A, B and C
-  ConeWish wish;           // /L or /T
+  ConeShape shape;           // the radii, A, B and C
+  ConeWish wish;             // /L or /T
   double wallThickness = 0;  // /S: the piece is hollow, with a wall this thick
-  DeclarationStyle style;  // /N, /PB, /P3, /C, /NS, /NB, /W, /D
+  DeclarationStyle style;    // /N, /PB, /P3, /C, /NS, /NB, /W, /D
 
   OutputFile outputFile;   // the file named by /O, proven openable when /O is read
   OutputFile pictureFile;  // the side view named by /V, proven openable when /V is read

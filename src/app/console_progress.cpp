@@ -11,9 +11,10 @@ void ConsoleProgress::iterationMade(SeekTarget target, double wish, double achie
   // prints thousands of lines with one wish, so the text up to the measure,
   // the bytes that format gives it, is formatted once per wish and only the
   // measure at each line: half the work of a long search's console.
-  if (headLength_ < 0 || target != headTarget_ || std::memcmp(&wish, &headWish_, sizeof wish) != 0) {
-    const char* format =
-        target == SeekTarget::length ? "\rSeeking length = %.15lf : " : "\rSeeking theta = %.15lf : ";
+  if (headLength_ < 0 || target != headTarget_ ||
+      std::memcmp(&wish, &headWish_, sizeof wish) != 0) {
+    const char* format = target == SeekTarget::length ? "\rSeeking length = %.15lf : "
+                                                      : "\rSeeking theta = %.15lf : ";
     // Any double fits: "%.15lf" of the largest is 325 characters.
     headLength_ = std::snprintf(head_, sizeof head_, format, wish);
     headTarget_ = target;
@@ -22,7 +23,8 @@ void ConsoleProgress::iterationMade(SeekTarget target, double wish, double achie
   if (std::fputs(head_, console_) < 0) return;
   const int measure = std::fprintf(console_, "%.15lf", achieved);
   // The line's characters after its carriage return.
-  if (measure >= 0 && headLength_ + measure - 1 > longestLine_) longestLine_ = headLength_ + measure - 1;
+  if (measure >= 0 && headLength_ + measure - 1 > longestLine_)
+    longestLine_ = headLength_ + measure - 1;
 }
 
 void ConsoleProgress::printClearingLine() const {

@@ -44,10 +44,10 @@ struct ValueSwitchTest {
 };
 
 constexpr ValueSwitchTest valueSwitches[] = {
-    {'r', nullptr, ValueSwitch::radius}, {'l', nullptr, ValueSwitch::length},
-    {'t', "t!", ValueSwitch::theta},     {'a', nullptr, ValueSwitch::a},
-    {'b', nullptr, ValueSwitch::b},      {'o', nullptr, ValueSwitch::output},
-    {'v', nullptr, ValueSwitch::picture}, {'w', nullptr, ValueSwitch::rodCount},
+    {'r', nullptr, ValueSwitch::radius},      {'l', nullptr, ValueSwitch::length},
+    {'t', "t!", ValueSwitch::theta},          {'a', nullptr, ValueSwitch::a},
+    {'b', nullptr, ValueSwitch::b},           {'o', nullptr, ValueSwitch::output},
+    {'v', nullptr, ValueSwitch::picture},     {'w', nullptr, ValueSwitch::rodCount},
     {'d', nullptr, ValueSwitch::rodDiameter}, {'n', nullptr, ValueSwitch::name},
     {'s', nullptr, ValueSwitch::wall},
 };

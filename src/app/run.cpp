@@ -44,8 +44,7 @@ std::string writeErrorMessage(const OutputFile& file) {
 // scene's own file, last. A failed move of the declaration puts the old
 // picture back; where even that fails, the error stream says that the
 // picture is new.
-void commitFiles(ConeRequest& request, const std::string& declaration,
-                 const std::string& picture) {
+void commitFiles(ConeRequest& request, const std::string& declaration, const std::string& picture) {
   const auto reasonOf = [](const OutputFile& file) {
     return FileReason{file.name(), file.error()};
   };
@@ -85,15 +84,15 @@ SeekEnd settleShape(ConeRequest& request, ConeGeometry& geometry, ConsoleProgres
 // The whole declaration as text, so that the file is written in one go once
 // everything else has succeeded. A stream in memory that fails (memory
 // exhausted) ends the run with the file's write error.
-std::string declarationText(const ConeRequest& request, const ConeGeometry& geometry,
-                            int statWidth, const ShellGeometry* shell) {
+std::string declarationText(const ConeRequest& request, const ConeGeometry& geometry, int statWidth,
+                            const ShellGeometry* shell) {
   // takeMemoryText throws when the stream failed, so a cut text never
   // reaches the file.
   try {
     MemoryStream memory;
     openMemoryStream(memory);
-    writeDeclaration(memory.stream, request.style, request.shape, request.wish, geometry,
-                     statWidth, shell);
+    writeDeclaration(memory.stream, request.style, request.shape, request.wish, geometry, statWidth,
+                     shell);
     return takeMemoryText(memory);
   } catch (const std::bad_alloc&) {
     throw RunError(writeErrorMessage(request.outputFile), false,

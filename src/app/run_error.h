@@ -43,5 +43,4 @@ inline constexpr const char* errorPrefix = "ERROR:";
 
 // Formats one message line (the format carries its own newline) and ends the
 // run through RunError, with the usage text before the message.
-[[noreturn]] void reportError(const char* format, ...)
-    __attribute__((format(printf, 1, 2)));
+[[noreturn]] void reportError(const char* format, ...) __attribute__((format(printf, 1, 2)));

@@ -29,18 +29,18 @@ struct ValueTextMessages {
   const char* misplacedMinus;
 };
 
-constexpr ValueTextMessages radiusMessages = {
-    "%s invalid value: %s\n", "%s extraneous decimal point in radius value: %s\n",
-    "%s misplaced negative sign in radius value: %s\n"};
-constexpr ValueTextMessages lengthMessages = {
-    "%s invalid value: %s\n", "%s extraneous decimal point in length value: %s\n",
-    "%s misplaced negative sign in length value: %s\n"};
-constexpr ValueTextMessages aMessages = {
-    "%s invalid value: %s\n", "%s extraneous decimal point in [A] value: %s\n",
-    "%s misplaced negative sign in [A] value: %s\n"};
-constexpr ValueTextMessages bMessages = {
-    "%s invalid value: %s\n", "%s extraneous decimal point in [B] value: %s\n",
-    "%s misplaced negative sign in [B] value: %s\n"};
+constexpr ValueTextMessages radiusMessages = {"%s invalid value: %s\n",
+                                              "%s extraneous decimal point in radius value: %s\n",
+                                              "%s misplaced negative sign in radius value: %s\n"};
+constexpr ValueTextMessages lengthMessages = {"%s invalid value: %s\n",
+                                              "%s extraneous decimal point in length value: %s\n",
+                                              "%s misplaced negative sign in length value: %s\n"};
+constexpr ValueTextMessages aMessages = {"%s invalid value: %s\n",
+                                         "%s extraneous decimal point in [A] value: %s\n",
+                                         "%s misplaced negative sign in [A] value: %s\n"};
+constexpr ValueTextMessages bMessages = {"%s invalid value: %s\n",
+                                         "%s extraneous decimal point in [B] value: %s\n",
+                                         "%s misplaced negative sign in [B] value: %s\n"};
 constexpr ValueTextMessages rodCountMessages = {
     "%s invalid value: %s\n", "%s extraneous decimal point in lattice rod count value: %s\n",
     "%s misplaced negative sign in lattice rod count value: %s\n"};
@@ -120,10 +120,9 @@ struct PositiveValue {
   double smallest;  // a value below it is out of range; 0 when only the sign counts
 };
 
-constexpr PositiveValue lengthValue = {
-    lengthMessages, "%s extraneous hypercone length value: %s\n",
-    "%s hypercone length value must be greater than zero\n",
-    "%s hypercone length value out of range: %s\n", 0};
+constexpr PositiveValue lengthValue = {lengthMessages, "%s extraneous hypercone length value: %s\n",
+                                       "%s hypercone length value must be greater than zero\n",
+                                       "%s hypercone length value out of range: %s\n", 0};
 constexpr PositiveValue aValue = {aMessages, "%s extraneous [A] value: %s\n",
                                   "%s [A] value must be greater than zero\n",
                                   "%s [A] value out of range: %s\n", smallestAOrB};
@@ -134,10 +133,9 @@ constexpr PositiveValue rodDiameterValue = {
     rodDiameterMessages, "%s extraneous lattice rod diameter value: %s\n",
     "%s lattice rod diameter value must be greater than zero\n",
     "%s lattice rod diameter value out of range: %s\n", 0};
-constexpr PositiveValue wallValue = {
-    wallMessages, "%s extraneous wall thickness value: %s\n",
-    "%s wall thickness value must be greater than zero\n",
-    "%s wall thickness value out of range: %s\n", 0};
+constexpr PositiveValue wallValue = {wallMessages, "%s extraneous wall thickness value: %s\n",
+                                     "%s wall thickness value must be greater than zero\n",
+                                     "%s wall thickness value out of range: %s\n", 0};
 
 // True when `value`, converted from `text`, is a positive number too small
 // for a double: the text has no minus and a digit other than 0, yet the value
@@ -207,9 +205,9 @@ struct OutputNameSwitch {
   bool ConeRequest::*given;
 };
 
-constexpr OutputNameSwitch declarationSwitch{"%s extraneous output filename: %s\n",
-                                             "Error opening output file: ",
-                                             &ConeRequest::outputFile, &ConeRequest::outputGiven};
+constexpr OutputNameSwitch declarationSwitch{
+    "%s extraneous output filename: %s\n", "Error opening output file: ", &ConeRequest::outputFile,
+    &ConeRequest::outputGiven};
 constexpr OutputNameSwitch pictureSwitch{"%s extraneous picture filename: %s\n",
                                          "Error opening picture file: ", &ConeRequest::pictureFile,
                                          &ConeRequest::pictureGiven};
@@ -242,17 +240,28 @@ void processName(const std::string& text, ConeRequest& request) {
 
 const char* missingValueMessage(ValueSwitch which) {
   switch (which) {
-    case ValueSwitch::radius: return "%s radius flag missing value\n";
-    case ValueSwitch::length: return "%s hypercone length flag missing value\n";
-    case ValueSwitch::theta: return "%s theta angle flag missing value\n";
-    case ValueSwitch::a: return "%s [A] value flag missing value\n";
-    case ValueSwitch::b: return "%s [B] value flag missing value\n";
-    case ValueSwitch::output: return "%s output filename flag missing value\n";
-    case ValueSwitch::picture: return "%s picture filename flag missing value\n";
-    case ValueSwitch::rodCount: return "%s lattice rod count flag missing value\n";
-    case ValueSwitch::rodDiameter: return "%s lattice rod diameter flag missing value\n";
-    case ValueSwitch::name: return "%s object-name flag missing value\n";
-    case ValueSwitch::wall: return "%s wall thickness flag missing value\n";
+    case ValueSwitch::radius:
+      return "%s radius flag missing value\n";
+    case ValueSwitch::length:
+      return "%s hypercone length flag missing value\n";
+    case ValueSwitch::theta:
+      return "%s theta angle flag missing value\n";
+    case ValueSwitch::a:
+      return "%s [A] value flag missing value\n";
+    case ValueSwitch::b:
+      return "%s [B] value flag missing value\n";
+    case ValueSwitch::output:
+      return "%s output filename flag missing value\n";
+    case ValueSwitch::picture:
+      return "%s picture filename flag missing value\n";
+    case ValueSwitch::rodCount:
+      return "%s lattice rod count flag missing value\n";
+    case ValueSwitch::rodDiameter:
+      return "%s lattice rod diameter flag missing value\n";
+    case ValueSwitch::name:
+      return "%s object-name flag missing value\n";
+    case ValueSwitch::wall:
+      return "%s wall thickness flag missing value\n";
   }
   __builtin_unreachable();  // every switch is listed above
 }
@@ -283,25 +292,37 @@ void processValueSwitch(ValueSwitch which, bool attached, const std::string& att
   const std::string text =
       takeValueText(attached, attachedText, arguments, index, missingValueMessage(which));
   switch (which) {
-    case ValueSwitch::radius: processRadius(text, request); break;
+    case ValueSwitch::radius:
+      processRadius(text, request);
+      break;
     case ValueSwitch::length:
       processPositive(lengthValue, text, request.wish.wantedLength, request.wish.lengthGiven);
       break;
-    case ValueSwitch::theta: processTheta(text, request); break;
+    case ValueSwitch::theta:
+      processTheta(text, request);
+      break;
     case ValueSwitch::a:
       processPositive(aValue, text, request.shape.aValue, request.aGiven);
       break;
     case ValueSwitch::b:
       processPositive(bValue, text, request.shape.bValue, request.bGiven);
       break;
-    case ValueSwitch::output: processOutputName(text, declarationSwitch, request); break;
-    case ValueSwitch::picture: processOutputName(text, pictureSwitch, request); break;
-    case ValueSwitch::rodCount: processRodCount(text, request); break;
+    case ValueSwitch::output:
+      processOutputName(text, declarationSwitch, request);
+      break;
+    case ValueSwitch::picture:
+      processOutputName(text, pictureSwitch, request);
+      break;
+    case ValueSwitch::rodCount:
+      processRodCount(text, request);
+      break;
     case ValueSwitch::rodDiameter:
       processPositive(rodDiameterValue, text, request.style.lattice.rodDiameter,
                       request.rodDiameterGiven);
       break;
-    case ValueSwitch::name: processName(text, request); break;
+    case ValueSwitch::name:
+      processName(text, request);
+      break;
     case ValueSwitch::wall:
       processPositive(wallValue, text, request.wallThickness, request.wallGiven);
       break;

@@ -12,7 +12,19 @@
 #include "app/cone_request.h"
 
 // The value switches, by their letter.
-enum class ValueSwitch { radius, length, theta, a, b, output, picture, rodCount, rodDiameter, name, wall };
+enum class ValueSwitch {
+  radius,
+  length,
+  theta,
+  a,
+  b,
+  output,
+  picture,
+  rodCount,
+  rodDiameter,
+  name,
+  wall
+};
 
 // Processes one recognised value switch. With `attached` set, `attachedText`
 // is the value; otherwise the value is the argument at `index`, which is
@@ -23,5 +35,6 @@ void processValueSwitch(ValueSwitch which, bool attached, const std::string& att
                         ConeRequest& request);
 
 // Runs the checks that need every value, in their fixed order (the defaults
-// of A and B are those of ConeShape). Returns the request complete and valid; otherwise throws RunError.
+// of A and B are those of ConeShape). Returns the request complete and valid; otherwise throws
+// RunError.
 void finishRequest(ConeRequest& request);

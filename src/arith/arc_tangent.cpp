@@ -37,7 +37,8 @@ Extended atan2Extended(double y, double x) {
 
 Extended atanExtended(double value) {
 #if VESK_BINARY128_ARC_TANGENT
-  if (const std::optional<ExtendedBits> bits = provenArcTangent(value, 1.0)) return extendedOfBits(*bits);
+  if (const std::optional<ExtendedBits> bits = provenArcTangent(value, 1.0))
+    return extendedOfBits(*bits);
 #endif
   enterExtendedRange();
   ExtendedVariable operand;

@@ -68,8 +68,8 @@ std::optional<ExtendedBits> provenArcTangent(double y, double x) {
   if (biased < smallestBiasedExponent || biased == 0x7fff) return std::nullopt;
 
   const std::uint64_t dropped = low & droppedMask;
-  const std::uint64_t kept = (std::uint64_t{1} << 63) | ((high & ((std::uint64_t{1} << 48) - 1)) << 15) |
-                             (low >> droppedBits);
+  const std::uint64_t kept = (std::uint64_t{1} << 63) |
+                             ((high & ((std::uint64_t{1} << 48) - 1)) << 15) | (low >> droppedBits);
   if (dropped > margin && dropped < halfway - margin) return ExtendedBits{kept, signAndExponent};
   // Rounding up from H = 2^64 - 1 would move to the next binade; leave that
   // to MPFR rather than carry.

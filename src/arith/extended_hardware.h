@@ -29,10 +29,18 @@ class Extended {
   }
   constexpr long double native() const { return value_; }
 
-  friend constexpr Extended operator+(Extended a, Extended b) { return fromNative(a.value_ + b.value_); }
-  friend constexpr Extended operator-(Extended a, Extended b) { return fromNative(a.value_ - b.value_); }
-  friend constexpr Extended operator*(Extended a, Extended b) { return fromNative(a.value_ * b.value_); }
-  friend constexpr Extended operator/(Extended a, Extended b) { return fromNative(a.value_ / b.value_); }
+  friend constexpr Extended operator+(Extended a, Extended b) {
+    return fromNative(a.value_ + b.value_);
+  }
+  friend constexpr Extended operator-(Extended a, Extended b) {
+    return fromNative(a.value_ - b.value_);
+  }
+  friend constexpr Extended operator*(Extended a, Extended b) {
+    return fromNative(a.value_ * b.value_);
+  }
+  friend constexpr Extended operator/(Extended a, Extended b) {
+    return fromNative(a.value_ / b.value_);
+  }
   friend constexpr Extended operator-(Extended a) { return fromNative(-a.value_); }
 
   friend constexpr bool operator==(Extended a, Extended b) { return a.value_ == b.value_; }
@@ -51,27 +59,36 @@ class Extended {
 inline double roundToDouble(Extended value) { return static_cast<double>(value.native()); }
 
 // The square root, correctly rounded to the extended format.
-inline Extended sqrtExtended(Extended value) { return Extended::fromNative(std::sqrt(value.native())); }
+inline Extended sqrtExtended(Extended value) {
+  return Extended::fromNative(std::sqrt(value.native()));
+}
 
 // |value|, exact.
-inline Extended absExtended(Extended value) { return Extended::fromNative(std::fabs(value.native())); }
+inline Extended absExtended(Extended value) {
+  return Extended::fromNative(std::fabs(value.native()));
+}
 
 // The largest whole number not above value, exact.
-inline Extended floorExtended(Extended value) { return Extended::fromNative(std::floor(value.native())); }
+inline Extended floorExtended(Extended value) {
+  return Extended::fromNative(std::floor(value.native()));
+}
 
 inline bool isFiniteExtended(Extended value) { return std::isfinite(value.native()); }
 
 // A whole value in [0, 2^64) as a count, and a count as an extended value;
 // both exact.
 inline std::uint64_t toCount(Extended value) { return static_cast<std::uint64_t>(value.native()); }
-inline Extended fromCount(std::uint64_t count) { return Extended::fromNative(static_cast<long double>(count)); }
+inline Extended fromCount(std::uint64_t count) {
+  return Extended::fromNative(static_cast<long double>(count));
+}
 
 // The value's bits, and the value of given bits.
 inline ExtendedBits bitsOf(Extended value) {
   const long double native = value.native();
   ExtendedBits bits;
   std::memcpy(&bits.significand, &native, sizeof bits.significand);
-  std::memcpy(&bits.signAndExponent, reinterpret_cast<const char*>(&native) + sizeof bits.significand,
+  std::memcpy(&bits.signAndExponent,
+              reinterpret_cast<const char*>(&native) + sizeof bits.significand,
               sizeof bits.signAndExponent);
   return bits;
 }
@@ -89,6 +106,9 @@ inline Extended extendedOfBits(ExtendedBits bits) {
 // correctly rounded; atan2Extended is.
 inline Extended processorArcTangent(double y, double x) {
   long double result;
-  __asm__("fpatan" : "=t"(result) : "0"(static_cast<long double>(x)), "u"(static_cast<long double>(y)) : "st(1)");
+  __asm__("fpatan"
+          : "=t"(result)
+          : "0"(static_cast<long double>(x)), "u"(static_cast<long double>(y))
+          : "st(1)");
   return Extended::fromNative(result);
 }

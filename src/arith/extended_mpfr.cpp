@@ -31,22 +31,23 @@ void ExtendedVariable::setSpecial(ExtendedBits bits) {
   const int sign = negative ? -1 : 1;
   if (biased == kExponentMask) {
     const bool infinite = (bits.significand << 1) == 0;
-    mpfr_custom_init_set(value, infinite ? sign * MPFR_INF_KIND : MPFR_NAN_KIND, 0, kExtendedPrecision,
-                         &limb);
+    mpfr_custom_init_set(value, infinite ? sign * MPFR_INF_KIND : MPFR_NAN_KIND, 0,
+                         kExtendedPrecision, &limb);
   } else if (bits.significand == 0) {
     mpfr_custom_init_set(value, sign * MPFR_ZERO_KIND, 0, kExtendedPrecision, &limb);
   } else {  // a subnormal: biased exponent 0
     const int shift = std::countl_zero(bits.significand);
     limb = bits.significand << shift;
-    mpfr_custom_init_set(value, sign * MPFR_REGULAR_KIND, kSmallestNormalE - shift, kExtendedPrecision,
-                         &limb);
+    mpfr_custom_init_set(value, sign * MPFR_REGULAR_KIND, kSmallestNormalE - shift,
+                         kExtendedPrecision, &limb);
   }
 }
 
 ExtendedBits ExtendedVariable::specialBits() const {
   if (mpfr_nan_p(value)) return kDefaultNaN;
   const std::uint16_t sign = mpfr_signbit(value) ? kSignBit : 0;
-  if (mpfr_inf_p(value)) return {std::uint64_t{1} << 63, static_cast<std::uint16_t>(sign | kExponentMask)};
+  if (mpfr_inf_p(value))
+    return {std::uint64_t{1} << 63, static_cast<std::uint16_t>(sign | kExponentMask)};
   if (mpfr_zero_p(value)) return {0, sign};
   const mpfr_exp_t exponent = mpfr_get_exp(value);
   const mp_limb_t significand = *static_cast<const mp_limb_t*>(mpfr_custom_get_significand(value));

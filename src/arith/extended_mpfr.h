@@ -6,10 +6,10 @@
 // mpfr_subnormalize. Used by the software type and by the arc tangents.
 #pragma once
 
-#include <cstdint>
-
 #include <gmp.h>
 #include <mpfr.h>
+
+#include <cstdint>
 
 #include "arith/extended_bits.h"
 
@@ -80,6 +80,8 @@ struct ExtendedVariable {
 // whose exponent lies a whole precision above the range's bottom already has
 // it, and mpfr_subnormalize would leave it as it is, so it is not called.
 inline void finishResult(ExtendedVariable& result, int ternary) {
-  if (mpfr_regular_p(result.value) && mpfr_get_exp(result.value) >= kExtendedEmin + kExtendedPrecision) return;
+  if (mpfr_regular_p(result.value) &&
+      mpfr_get_exp(result.value) >= kExtendedEmin + kExtendedPrecision)
+    return;
   mpfr_subnormalize(result.value, ternary, MPFR_RNDN);
 }

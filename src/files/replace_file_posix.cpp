@@ -11,8 +11,6 @@
 // the names change (replace_together_posix.cpp). Elsewhere a named temporary
 // (created exclusively, with a unique name) is used; it is removed on failure
 // and by the signal handler.
-#include "files/replace_file.h"
-
 #include <fcntl.h>
 #include <sys/random.h>
 #include <sys/stat.h>
@@ -25,6 +23,7 @@
 #include <ctime>
 #include <functional>
 
+#include "files/replace_file.h"
 #include "files/replace_state_posix.h"
 #include "files/same_file.h"
 #include "files/signal_cleanup.h"
@@ -55,9 +54,9 @@ std::string freshTemporaryName() {
     static unsigned counter = 0;
     timespec now{};
     clock_gettime(CLOCK_REALTIME, &now);
-    const unsigned long long mixed =
-        (static_cast<unsigned long long>(getpid()) << 32) ^
-        static_cast<unsigned long long>(now.tv_nsec) ^ (++counter * 0x9e3779b97f4a7c15ull);
+    const unsigned long long mixed = (static_cast<unsigned long long>(getpid()) << 32) ^
+                                     static_cast<unsigned long long>(now.tv_nsec) ^
+                                     (++counter * 0x9e3779b97f4a7c15ull);
     for (std::size_t i = 0; i < sizeof bits; ++i) {
       bits[i] = static_cast<unsigned char>(mixed >> (8 * i));
     }
@@ -254,8 +253,9 @@ Replacement openInPlace(const std::string& name, int& error) {
 Replacement prepareFile(const std::string& path, bool exists, int& error) {
   Replacement state(new ReplacementState);
   const std::size_t slash = path.rfind('/');
-  const std::string folder =
-      slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+  const std::string folder = slash == std::string::npos ? "."
+                             : slash == 0               ? "/"
+                                                        : path.substr(0, slash);
   state->target = slash == std::string::npos ? path : path.substr(slash + 1);
   if (state->target.empty() || state->target == "." || state->target == "..") {
     error = EISDIR;

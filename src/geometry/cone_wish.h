@@ -11,6 +11,6 @@
 struct ConeWish {
   double wantedLength = 0;  // /L; without /L the run copies the evaluated length here
   bool lengthGiven = false;
-  double wantedTheta = 0;   // /T, in degrees
+  double wantedTheta = 0;  // /T, in degrees
   bool thetaGiven = false;
 };

@@ -83,13 +83,15 @@ ShapeConstants shapeConstantsOf(const ConeShape& shape) {
 
 double coneLengthAt(const ShapeConstants& constants, double bValue) {
   const double inverseBSquared = inverseOf(squareOf(bValue));
-  return lengthBetween(signedEndHeight(constants.radius1, constants.radiusExcess1, inverseBSquared),
-                       signedEndHeight(constants.radius2, constants.radiusExcess2, inverseBSquared));
+  return lengthBetween(
+      signedEndHeight(constants.radius1, constants.radiusExcess1, inverseBSquared),
+      signedEndHeight(constants.radius2, constants.radiusExcess2, inverseBSquared));
 }
 
 double axisIntercept1At(const ShapeConstants& constants, double bValue) {
   const double bSquared = squareOf(bValue);
-  const double endHeight1 = signedEndHeight(constants.radius1, constants.radiusExcess1, inverseOf(bSquared));
+  const double endHeight1 =
+      signedEndHeight(constants.radius1, constants.radiusExcess1, inverseOf(bSquared));
   return interceptOf(bSquared, endHeight1);
 }
 
@@ -107,8 +109,10 @@ void evaluateShape(const ConeShape& shape, ConeGeometry& geometry) {
   geometry.inverseASquared = constants.inverseASquared;
   geometry.inverseBSquared = inverseOf(bSquared);
 
-  geometry.endHeight1 = signedEndHeight(shape.radius1, constants.radiusExcess1, geometry.inverseBSquared);
-  geometry.endHeight2 = signedEndHeight(shape.radius2, constants.radiusExcess2, geometry.inverseBSquared);
+  geometry.endHeight1 =
+      signedEndHeight(shape.radius1, constants.radiusExcess1, geometry.inverseBSquared);
+  geometry.endHeight2 =
+      signedEndHeight(shape.radius2, constants.radiusExcess2, geometry.inverseBSquared);
 
   geometry.coneLength = lengthBetween(geometry.endHeight1, geometry.endHeight2);
 

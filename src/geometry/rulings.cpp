@@ -59,8 +59,7 @@ LatticeMeasures latticeMeasures(const ConeShape& shape, const ConeGeometry& geom
   const double t2 = rulingParameter2(shape, geometry);
   const int count = lattice.rodsPerFamily;
   LatticeMeasures measures;
-  measures.rodLength =
-      roundToDouble(absExtended(Extended(t2) - t1) * geometry.fociDistance);
+  measures.rodLength = roundToDouble(absExtended(Extended(t2) - t1) * geometry.fociDistance);
   measures.totalLength = roundToDouble(Extended(measures.rodLength) * (2.0 * count));
   // atan(t2) - atan(t1) = atan2(t2 - t1, 1 + t1 t2): the two vectors differ
   // by the positive factor cos(atan t1) cos(atan t2), and the difference of

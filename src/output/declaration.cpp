@@ -13,7 +13,6 @@
 #include "output/declaration.h"
 
 #include "arith/extended.h"
-
 #include "geometry/rulings.h"
 #include "output/inner_quadric.h"
 #include "output/lattice_body.h"
@@ -114,9 +113,8 @@ void writeBounds(std::FILE* out, bool betaSyntax, const char* sphereFormat,
 // The lattice in place of the solid, in the 3.x scene language: the same
 // object, comments, translation and bounding sphere (grown by the rods'
 // radius) around the union of the rods.
-void writeLatticeDeclaration(std::FILE* out, const DeclarationStyle& style,
-                             const ConeShape& shape, const ConeWish& wish,
-                             const ConeGeometry& geometry, int statWidth) {
+void writeLatticeDeclaration(std::FILE* out, const DeclarationStyle& style, const ConeShape& shape,
+                             const ConeWish& wish, const ConeGeometry& geometry, int statWidth) {
   std::fprintf(out, "#declare %s =\n", style.objectName.c_str());
   writeKeywordLine(out, false, "   object");
   if (!style.noStats) writeStatsComments(out, shape, wish, geometry, statWidth, style.lattice);
@@ -167,7 +165,8 @@ void writeDeclaration(std::FILE* out, const DeclarationStyle& style, const ConeS
   std::fputs(nestingIndent, out);
   writeClosingLine(out, beta, "      }\n", "      end_quadric\n");
   if (shell != nullptr) writeInnerQuadric(out, style, shape, geometry, *shell);
-  if (clipped && shell != nullptr) writeClosingLine(out, beta, "      }\n", "      end_intersection\n");
+  if (clipped && shell != nullptr)
+    writeClosingLine(out, beta, "      }\n", "      end_intersection\n");
 
   if (clipped) writeKeywordLine(out, beta, "      clipped_by");
   writePlanes(out, placement.planes, geometry, decimals);

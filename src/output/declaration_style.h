@@ -12,10 +12,10 @@
 
 struct DeclarationStyle {
   std::string objectName = "hypercone";  // the name after #declare
-  bool betaSyntax = false;    // /PB: end-keyword syntax instead of braces
-  bool version3Syntax = false;  // /P3: braces with the commas of the 3.x scene language
-  bool useClippedBy = false;  // /C: clipped_by instead of an intersection
-  bool noStats = false;       // /NS: no statistics comment block in the file
-  bool noBounds = false;      // /NB: no bounding sphere
-  Lattice lattice;            // /W, /D: rods along the ruling lines instead of the solid
+  bool betaSyntax = false;               // /PB: end-keyword syntax instead of braces
+  bool version3Syntax = false;           // /P3: braces with the commas of the 3.x scene language
+  bool useClippedBy = false;             // /C: clipped_by instead of an intersection
+  bool noStats = false;                  // /NS: no statistics comment block in the file
+  bool noBounds = false;                 // /NB: no bounding sphere
+  Lattice lattice;                       // /W, /D: rods along the ruling lines instead of the solid
 };

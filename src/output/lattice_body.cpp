@@ -62,7 +62,8 @@ void writeLatticeBody(std::FILE* out, const ConeShape& shape, const ConeGeometry
   std::string text;
   text.reserve(static_cast<std::size_t>(count) * 260 + 400);
   text += "      union {\n";
-  text += "         // " + rodsText + " rods turning counterclockwise, seen from above, as they rise\n";
+  text +=
+      "         // " + rodsText + " rods turning counterclockwise, seen from above, as they rise\n";
   appendFamily(text, rods.data(), count, radius);
   text += "         // " + rodsText + " rods turning clockwise, seen from above, as they rise\n";
   appendFamily(text, rods.data() + count, count, radius);

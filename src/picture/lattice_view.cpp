@@ -58,8 +58,8 @@ void appendGroup(std::string& svg, const char* id, const char* colour, double wi
                  const std::vector<PageLine>& lines) {
   appendFormat(svg, "<g id=\"%s\" stroke=\"%s\" stroke-width=\"%.3g\">\n", id, colour, width);
   for (const PageLine& line : lines) {
-    appendFormat(svg, "<line x1=\"%.2f\" y1=\"%.2f\" x2=\"%.2f\" y2=\"%.2f\"/>\n", line.x1,
-                 line.y1, line.x2, line.y2);
+    appendFormat(svg, "<line x1=\"%.2f\" y1=\"%.2f\" x2=\"%.2f\" y2=\"%.2f\"/>\n", line.x1, line.y1,
+                 line.x2, line.y2);
   }
   svg += "</g>\n";
 }

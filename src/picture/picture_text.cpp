@@ -42,17 +42,17 @@ std::size_t xmlCharacterLength(const std::string& text, std::size_t i) {
   // Overlong forms, surrogates, the two non-characters XML excludes and
   // anything beyond U+10FFFF are refused.
   const unsigned long smallest = length == 2 ? 0x80 : length == 3 ? 0x800 : 0x10000;
-  if (code < smallest || (code >= 0xD800 && code <= 0xDFFF) || code == 0xFFFE ||
-      code == 0xFFFF || code > 0x10FFFF) {
+  if (code < smallest || (code >= 0xD800 && code <= 0xDFFF) || code == 0xFFFE || code == 0xFFFF ||
+      code > 0x10FFFF) {
     return 0;
   }
   return length;
 }
 
 std::string superscriptDigits(int exponent) {
-  static const char* const digits[] = {"\xE2\x81\xB0", "\xC2\xB9",     "\xC2\xB2", "\xC2\xB3",
-                                       "\xE2\x81\xB4", "\xE2\x81\xB5", "\xE2\x81\xB6",
-                                       "\xE2\x81\xB7", "\xE2\x81\xB8", "\xE2\x81\xB9"};
+  static const char* const digits[] = {
+      "\xE2\x81\xB0", "\xC2\xB9",     "\xC2\xB2",     "\xC2\xB3",     "\xE2\x81\xB4",
+      "\xE2\x81\xB5", "\xE2\x81\xB6", "\xE2\x81\xB7", "\xE2\x81\xB8", "\xE2\x81\xB9"};
   std::string text = exponent < 0 ? "\xE2\x81\xBB" : "";
   const std::string plain = std::to_string(std::abs(exponent));
   for (char c : plain) text += digits[c - '0'];
@@ -79,12 +79,23 @@ std::string xmlEscaped(const std::string& text) {
       continue;
     }
     switch (text[i]) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '"': out += "&quot;"; break;
-      case '\'': out += "&apos;"; break;
-      default: out.append(text, i, length);
+      case '&':
+        out += "&amp;";
+        break;
+      case '<':
+        out += "&lt;";
+        break;
+      case '>':
+        out += "&gt;";
+        break;
+      case '"':
+        out += "&quot;";
+        break;
+      case '\'':
+        out += "&apos;";
+        break;
+      default:
+        out.append(text, i, length);
     }
     i += length;
   }

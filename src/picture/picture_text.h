@@ -26,5 +26,4 @@ std::string pictureNumber(double value, int significant = 4);
 std::string pictureAngle(double degrees);
 
 // Appends printf-style text to `out`.
-void appendFormat(std::string& out, const char* format, ...)
-    __attribute__((format(printf, 2, 3)));
+void appendFormat(std::string& out, const char* format, ...) __attribute__((format(printf, 2, 3)));

@@ -46,9 +46,7 @@ struct Sampler {
   double middleLimit;  // half the sagitta limit
   std::vector<ProfilePoint>& points;
 
-  ProfilePoint at(double height) const {
-    return {radiusAt(height), height - lowerHeight};
-  }
+  ProfilePoint at(double height) const { return {radiusAt(height), height - lowerHeight}; }
 
   // Distance on the page of `p` from the line through `a` and `b`.
   double pageGap(ProfilePoint a, ProfilePoint b, ProfilePoint p) const {
@@ -116,12 +114,11 @@ void sampleProfile(Sampler<Radius>& sampler, double lowerHeight, double lowerRad
 }  // namespace
 
 std::vector<ProfilePoint> profilePoints(double aValue, double bValue, double lowerHeight,
-                                        double lowerRadius, double upperHeight,
-                                        double upperRadius, const ViewFrame& frame,
-                                        double sagittaLimit) {
+                                        double lowerRadius, double upperHeight, double upperRadius,
+                                        const ViewFrame& frame, double sagittaLimit) {
   std::vector<ProfilePoint> points;
-  Sampler<HyperbolaRadius> sampler{{aValue, std::fabs(bValue)}, lowerHeight, frame,
-                                   sagittaLimit / 2, points};
+  Sampler<HyperbolaRadius> sampler{
+      {aValue, std::fabs(bValue)}, lowerHeight, frame, sagittaLimit / 2, points};
   sampleProfile(sampler, lowerHeight, lowerRadius, upperHeight, upperRadius);
   return points;
 }

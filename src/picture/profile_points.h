@@ -24,9 +24,8 @@ struct ProfilePoint {
 // ends. Points are added until no chord, drawn through `frame`, is farther
 // than `sagittaLimit` page units from the curve.
 std::vector<ProfilePoint> profilePoints(double aValue, double bValue, double lowerHeight,
-                                        double lowerRadius, double upperHeight,
-                                        double upperRadius, const ViewFrame& frame,
-                                        double sagittaLimit);
+                                        double lowerRadius, double upperHeight, double upperRadius,
+                                        const ViewFrame& frame, double sagittaLimit);
 
 // The same for an inner profile sqrt(u + v y^2) of a hollow piece, its end
 // radii `lowerRadius` and `upperRadius`.

@@ -293,23 +293,23 @@ void appendWaistPointer(std::string& svg, const SideView& view, const std::strin
   appendArrowHead(svg, x, edge, below ? 1 : -1, waistColour);
   const std::string text = waistText + (below ? " (below)" : " (above)");
   const double baseline = below ? edge - 4 : edge + 12;
-  appendFormat(svg,
-               "<rect x=\"%.2f\" y=\"%.2f\" width=\"%.2f\" height=\"15\" fill=\"#ffffff\"/>\n",
+  appendFormat(svg, "<rect x=\"%.2f\" y=\"%.2f\" width=\"%.2f\" height=\"15\" fill=\"#ffffff\"/>\n",
                x + 6, baseline - 11.5, textWidth(text) + 4);
   appendText(svg, x + 8, baseline, waistColour, xmlEscaped(text));
 }
 
 // The waist: to scale across the frame and named in the margin, or pointed at.
 void appendWaist(std::string& svg, const SideView& view, std::vector<MarginLabel>& labels) {
-  const std::string waistText = "waist: r = " + pictureNumber(view.piece.aValue) + " at height " +
-                                pictureNumber(view.waist);
+  const std::string waistText =
+      "waist: r = " + pictureNumber(view.piece.aValue) + " at height " + pictureNumber(view.waist);
   if (!view.frame.waistInFrame) {
     appendWaistPointer(svg, view, waistText);
     return;
   }
   const ViewFrame& frame = view.frame;
   const double y = pageY(frame, view.waist);
-  appendLine(svg, frame.boxLeft, y, view.boxRight, y, waistColour, 0.8, " stroke-dasharray=\"2 3\"");
+  appendLine(svg, frame.boxLeft, y, view.boxRight, y, waistColour, 0.8,
+             " stroke-dasharray=\"2 3\"");
   appendLine(svg, pageX(frame, -view.piece.aValue), y, pageX(frame, view.piece.aValue), y,
              waistColour, 1.6);
   labels.push_back({y, y, waistColour, waistText});
@@ -332,8 +332,8 @@ void appendConstruction(std::string& svg, const SideView& view, std::vector<Marg
   double asymptote[4];
   for (double side : {1.0, -1.0}) {
     if (clipToFrame(frame, 0, view.waist, side * view.piece.aValue, view.bValue, asymptote)) {
-      appendLine(svg, asymptote[0], asymptote[1], asymptote[2], asymptote[3], constructionColour,
-                 1, " stroke-dasharray=\"6 4\"");
+      appendLine(svg, asymptote[0], asymptote[1], asymptote[2], asymptote[3], constructionColour, 1,
+                 " stroke-dasharray=\"6 4\"");
     }
   }
   appendWaist(svg, view, labels);
@@ -421,7 +421,8 @@ std::string captionNotes(const SideView& view, bool withBounds) {
   if (frame.widthCompression != 1) {
     notes = "widths \xC3\x97 " + pictureNumber(frame.widthCompression);
   }
-  if (!notes.empty()) notes = "<tspan font-weight=\"bold\">" + notes + "</tspan>" + captionSeparator;
+  if (!notes.empty())
+    notes = "<tspan font-weight=\"bold\">" + notes + "</tspan>" + captionSeparator;
   const double radius = view.geometry.boundRadius;
   if (!withBounds) {
     notes += "no bounding sphere";
@@ -444,8 +445,8 @@ void appendCaption(std::string& svg, const SideView& view, const std::string& ob
                  "</tspan>: side view, cut through the axis",
              " font-size=\"14\"");
   appendText(svg, 16, captionY + 20, "#222222",
-             "A = " + pictureNumber(view.piece.aValue) + separator + "B = " +
-                 pictureNumber(view.bValue) + separator + "asymptotes at " +
+             "A = " + pictureNumber(view.piece.aValue) + separator +
+                 "B = " + pictureNumber(view.bValue) + separator + "asymptotes at " +
                  pictureAngle(view.geometry.asymptoteAngle) + separator + "length " +
                  pictureNumber(view.geometry.coneLength));
   appendText(svg, 16, captionY + 40, "#222222", captionNotes(view, withBounds));
@@ -468,12 +469,12 @@ std::string drawSideView(const ConeShape& piece, const ConeGeometry& evaluated,
   std::string svg;
   appendPage(svg, frame, objectName);
   const std::vector<ProfilePoint> profile =
-      profilePoints(piece.aValue, view.bValue, ends.lowerHeight, ends.lowerRadius,
-                    ends.upperHeight, ends.upperRadius, frame, tolerance);
+      profilePoints(piece.aValue, view.bValue, ends.lowerHeight, ends.lowerRadius, ends.upperHeight,
+                    ends.upperRadius, frame, tolerance);
   // A hollow piece's inner outline, and its cut: the wall on either side.
   const std::vector<ProfilePoint> innerProfile =
-      shell != nullptr ? wallInnerProfile(*shell, ends.lowerHeight, ends.upperHeight,
-                                          ends.lowerEnd, frame, tolerance)
+      shell != nullptr ? wallInnerProfile(*shell, ends.lowerHeight, ends.upperHeight, ends.lowerEnd,
+                                          frame, tolerance)
                        : std::vector<ProfilePoint>();
   if (shell != nullptr) {
     appendWallSection(svg, frame, profile, innerProfile, sectionColour);

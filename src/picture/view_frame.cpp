@@ -71,8 +71,7 @@ void includeSphere(const PieceExtent& piece, double size, ViewFrame& frame, Regi
   const double ky = frame.heightCompression;
   const double sphereWidth = 2 * piece.boundRadius * kx;
   const double sphereHeight = 2 * piece.boundRadius * ky;
-  frame.sphereInFrame =
-      piece.showBounds && sphereWidth <= 1.6 * size && sphereHeight <= 1.6 * size;
+  frame.sphereInFrame = piece.showBounds && sphereWidth <= 1.6 * size && sphereHeight <= 1.6 * size;
   if (frame.sphereInFrame) {
     const double centre = piece.length / 2 * ky;
     region.left = std::min(region.left, -sphereWidth / 2);
@@ -130,7 +129,8 @@ void layOutPage(const Region& region, ViewFrame& frame) {
   frame.boxTop = marginTop;
   frame.boxWidth = width * scale;
   frame.boxHeight = height * scale;
-  frame.pageWidth = std::ceil(std::max(marginLeft + frame.boxWidth + marginRight, smallestPageWidth));
+  frame.pageWidth =
+      std::ceil(std::max(marginLeft + frame.boxWidth + marginRight, smallestPageWidth));
   frame.pageHeight = std::ceil(marginTop + frame.boxHeight + marginBottom);
 
   frame.xScale = scale * kx;

@@ -22,10 +22,10 @@ struct PieceExtent {
 };
 
 struct ViewFrame {
-  double widthCompression = 1;   // scene x is multiplied by this before the uniform scale
-  double heightCompression = 1;  // scene y likewise
-  double xScale = 1, xOffset = 0;  // page x of a scene x
-  double yScale = -1, yOffset = 0; // page y of a scene y (negative scale: y up)
+  double widthCompression = 1;      // scene x is multiplied by this before the uniform scale
+  double heightCompression = 1;     // scene y likewise
+  double xScale = 1, xOffset = 0;   // page x of a scene x
+  double yScale = -1, yOffset = 0;  // page y of a scene y (negative scale: y up)
   // The framed part of the scene, in scene units.
   double left = 0, right = 0, bottom = 0, top = 0;
   // The frame's box on the page, and the whole page.

@@ -14,7 +14,7 @@ struct MemoryStream {
   std::FILE* stream = nullptr;  // open for writing while not null
   char* buffer = nullptr;       // where the system keeps the text (POSIX)
   std::size_t size = 0;
-  void* collector = nullptr;    // what gathers the text (Windows)
+  void* collector = nullptr;  // what gathers the text (Windows)
 };
 
 // Opens an empty stream. Throws std::bad_alloc when the system cannot give one.

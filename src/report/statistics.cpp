@@ -20,15 +20,10 @@
 namespace {
 
 // 90 degrees minus a tangent angle, rounded once.
-double complement(double angle) {
-  return roundToDouble(Extended(90.0) - angle);
-}
+double complement(double angle) { return roundToDouble(Extended(90.0) - angle); }
 
 // The reciprocal of a length, rounded once.
-double reciprocal(double value) {
-  return roundToDouble(Extended(1.0) / value);
-}
-
+double reciprocal(double value) { return roundToDouble(Extended(1.0) / value); }
 
 }  // namespace
 
@@ -82,7 +77,7 @@ constexpr std::size_t statRowCount = 13;
 
 // The report's lines in their order, with the values of this run.
 std::array<StatRow, statRowCount> statRows(const ConeShape& shape, const ConeWish& wish,
-                                        const ConeGeometry& geometry) {
+                                           const ConeGeometry& geometry) {
   const double length = std::fabs(wish.wantedLength);
   return {{
       {"      // 1st radius          = ", "      1st radius          = ", std::fabs(shape.radius1)},

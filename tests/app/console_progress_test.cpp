@@ -57,7 +57,8 @@ TEST(ConsoleProgressTest, LinesAndClearingLine) {
       // /R20000 /R30000 /L12345678: the lines are 66 to 68 characters long,
       // and the longest decides, wherever it comes.
       {"longer lines",
-       {{SeekTarget::length, 12345678, 0}, {SeekTarget::length, 12345678, 12345677.5},
+       {{SeekTarget::length, 12345678, 0},
+        {SeekTarget::length, 12345678, 12345677.5},
         {SeekTarget::length, 12345678, 9.5}},
        "\rSeeking length = 12345678.000000000000000 : 0.000000000000000"
        "\rSeeking length = 12345678.000000000000000 : 12345677.500000000000000"
@@ -72,8 +73,10 @@ TEST(ConsoleProgressTest, LinesAndClearingLine) {
 // between lines and for the widest wishes a double can hold.
 TEST(ConsoleProgressTest, EachLineIsTheWholeFormatsText) {
   const std::vector<Line> lines = {
-      {SeekTarget::length, 5, 0},          {SeekTarget::length, 6, 1},
-      {SeekTarget::theta, 6, 2},           {SeekTarget::length, 6, 3},
+      {SeekTarget::length, 5, 0},
+      {SeekTarget::length, 6, 1},
+      {SeekTarget::theta, 6, 2},
+      {SeekTarget::length, 6, 3},
       {SeekTarget::length, 1.7976931348623157e308, 0.5},
       {SeekTarget::theta, -1.7976931348623157e308, 1.7976931348623157e308},
       {SeekTarget::theta, 4.9e-324, -0.0},
@@ -82,11 +85,11 @@ TEST(ConsoleProgressTest, EachLineIsTheWholeFormatsText) {
   std::size_t longest = 65;
   for (const Line& line : lines) {
     char text[800];
-    const int length = std::snprintf(text, sizeof text,
-                                     line.target == SeekTarget::length
-                                         ? "\rSeeking length = %.15lf : %.15lf"
-                                         : "\rSeeking theta = %.15lf : %.15lf",
-                                     line.wish, line.achieved);
+    const int length =
+        std::snprintf(text, sizeof text,
+                      line.target == SeekTarget::length ? "\rSeeking length = %.15lf : %.15lf"
+                                                        : "\rSeeking theta = %.15lf : %.15lf",
+                      line.wish, line.achieved);
     expected += text;
     longest = std::max(longest, static_cast<std::size_t>(length - 1));
   }

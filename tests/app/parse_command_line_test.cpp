@@ -22,16 +22,31 @@ TEST(MatchSwitch, LooksAtOnePrefixAndTwoCharacters) {
     const char* text;
     bool expected;
   } cases[] = {
-      {"pb", "pb", true},    {"pb", "/PB", true},   {"pb", "-pB", true},
-      {"pb", "/PBX", true},  {"pb", "pb123", true}, {"pb", "//pb", false},
-      {"pb", "--pb", false}, {"pb", "p", false},    {"pb", "/p", false},
-      {"pb", "", false},     {"pb", "/", false},    {"ns", "NSfoo", true},
-      {"nb", "-nbA", true},  {"c!", "c", true},     {"c!", "/C", true},
-      {"c!", "-c", true},    {"c!", "/Cx", false},  {"c!", "//c", false},
-      {"c!", "/", false},    {"c!", "", false},     {"t!", "T", true},
+      {"pb", "pb", true},
+      {"pb", "/PB", true},
+      {"pb", "-pB", true},
+      {"pb", "/PBX", true},
+      {"pb", "pb123", true},
+      {"pb", "//pb", false},
+      {"pb", "--pb", false},
+      {"pb", "p", false},
+      {"pb", "/p", false},
+      {"pb", "", false},
+      {"pb", "/", false},
+      {"ns", "NSfoo", true},
+      {"nb", "-nbA", true},
+      {"c!", "c", true},
+      {"c!", "/C", true},
+      {"c!", "-c", true},
+      {"c!", "/Cx", false},
+      {"c!", "//c", false},
+      {"c!", "/", false},
+      {"c!", "", false},
+      {"t!", "T", true},
       {"t!", "/t30", false},
       // The '!' of a pattern is compared like any other character.
-      {"c!", "/C!", true},   {"t!", "t!", true},
+      {"c!", "/C!", true},
+      {"t!", "t!", true},
   };
   for (const auto& row : cases) {
     EXPECT_EQ(matchSwitch(row.pattern, row.text), row.expected)
@@ -66,9 +81,9 @@ TEST(ParseCommandLine, RecognisesEveryFormOfThePlainSwitches) {
       {{"/", "pb"}, "P"},
       {{"-", "NB"}, "B"},
       {{"/", "c"}, "C"},
-      {{"/", "NSX"}, "S"},          // the /NS pattern meets the joined text
-      {{"/", "/", "ns"}, "S"},      // the second prefix is joined by the /NS test
-      {{"/Nsphere"}, "S"},          // plain switches are tested before /N
+      {{"/", "NSX"}, "S"},      // the /NS pattern meets the joined text
+      {{"/", "/", "ns"}, "S"},  // the second prefix is joined by the /NS test
+      {{"/Nsphere"}, "S"},      // plain switches are tested before /N
       {{"/PB", "/NS", "/NB", "/C"}, "PSBC"},
       {{"/p3"}, "3"},
       {{"-P3x"}, "3"},
@@ -99,7 +114,7 @@ TEST(ParseCommandLine, RecognisesEveryFormOfTheValueSwitches) {
     double wantedLength;  // 0 when no /L
   } cases[] = {
       {{"/R5", "/R6", "/O/dev/null"}, 5, 6, 0},
-      {{"r5", "-R", "6", "o/dev/null"}, 5, 6, 0},       // no prefix: R5 and out.pov alike
+      {{"r5", "-R", "6", "o/dev/null"}, 5, 6, 0},  // no prefix: R5 and out.pov alike
       {{"/", "R5", "/", "R", "6", "-", "o", "/dev/null"}, 5, 6, 0},
       {{"/R", "-5", "/r", "6", "/O", "/dev/null"}, -5, 6, 0},
       {{"/R5", "/R6", "/O/dev/null", "/", "L", "7"}, 5, 6, 7},
@@ -162,14 +177,9 @@ TEST(ParseCommandLine, WallSwitchTakesTheFormsOfTheLengthSwitch) {
     double wall;  // 0 when no wall is asked for
     bool noStats;
   } cases[] = {
-      {{"/S0.5"}, 0.5, false},
-      {{"-s", "0.5"}, 0.5, false},
-      {{"S.5"}, 0.5, false},
-      {{"s", ".5"}, 0.5, false},
-      {{"/", "S", "0.5"}, 0.5, false},
-      {{"-", "s0.5"}, 0.5, false},
-      {{"/NS", "/S2"}, 2, true},
-      {{"/N", "s2"}, 0, false},
+      {{"/S0.5"}, 0.5, false},   {{"-s", "0.5"}, 0.5, false},     {{"S.5"}, 0.5, false},
+      {{"s", ".5"}, 0.5, false}, {{"/", "S", "0.5"}, 0.5, false}, {{"-", "s0.5"}, 0.5, false},
+      {{"/NS", "/S2"}, 2, true}, {{"/N", "s2"}, 0, false},
   };
   for (const auto& row : cases) {
     const ParsedRequest parsed = parseRequest(withRequired(row.arguments));

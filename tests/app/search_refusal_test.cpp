@@ -21,11 +21,13 @@ TEST(SearchRefusalTest, MessageOfTheMeasureAndTheEnding) {
     ConeWish wish;
     const char* message;
   } cases[] = {
-      {"length unmet", SeekEnd::wishUnmet, length, "ERROR: hypercone length value cannot be reached\n"},
+      {"length unmet", SeekEnd::wishUnmet, length,
+       "ERROR: hypercone length value cannot be reached\n"},
       {"angle unmet", SeekEnd::wishUnmet, theta, "ERROR: theta angle value cannot be reached\n"},
       {"length too long", SeekEnd::tooLong, length,
        "ERROR: hypercone length value needs too long a search\n"},
-      {"angle too long", SeekEnd::tooLong, theta, "ERROR: theta angle value needs too long a search\n"},
+      {"angle too long", SeekEnd::tooLong, theta,
+       "ERROR: theta angle value needs too long a search\n"},
   };
   for (const auto& c : cases) {
     try {

@@ -41,11 +41,21 @@ TEST(SwitchValues, AcceptsAndStoresValues) {
       {"limits themselves",
        {"/R-" + oneAndZeros(50), "/R" + oneAndZeros(50), "/A" + tenToMinus(50),
         "/B" + oneAndZeros(50), "/L" + oneAndZeros(50), "/O/dev/null"},
-       -1e50, 1e50, 1e-50, 1e50, 1e50, 0},
+       -1e50,
+       1e50,
+       1e-50,
+       1e50,
+       1e50,
+       0},
       {"tiny A, tiny radii",
        {"/A" + tenToMinus(50), "/B" + tenToMinus(50), "/R" + tenToMinus(49), "/R-.5",
         "/O/dev/null"},
-       1e-49, -0.5, 1e-50, 1e-50, 0, 0},
+       1e-49,
+       -0.5,
+       1e-50,
+       1e-50,
+       0,
+       0},
   };
   for (const auto& row : cases) {
     const ParsedRequest parsed = parseRequest(row.arguments);

@@ -15,9 +15,7 @@
 namespace {
 
 // Everything one print function writes.
-std::string printed(void (*print)(std::FILE*)) {
-  return capturedText(print);
-}
+std::string printed(void (*print)(std::FILE*)) { return capturedText(print); }
 
 TEST(Usage, PrintsTheUsageTextExactly) {
   const std::string expected = usageText;

@@ -10,8 +10,8 @@
 #include "arith/extended.h"
 
 #include <gmp.h>
-#include <mpfr.h>
 #include <gtest/gtest.h>
+#include <mpfr.h>
 
 #include <cmath>
 #include <cstdint>
@@ -29,7 +29,8 @@ double randomDouble(std::mt19937_64& random, int low, int high, bool withSign) {
   const std::uint64_t bits = random();
   const int span = high - low + 1;
   const int exponent = low + static_cast<int>((bits >> 52) % static_cast<std::uint64_t>(span));
-  const double significand = 1 + static_cast<double>(bits & ((std::uint64_t{1} << 52) - 1)) * 0x1p-52;
+  const double significand =
+      1 + static_cast<double>(bits & ((std::uint64_t{1} << 52) - 1)) * 0x1p-52;
   const double value = std::ldexp(significand, exponent);
   return withSign && (random() & 1) != 0 ? -value : value;
 }
@@ -69,8 +70,10 @@ TEST(ExtendedTest, ArcTangentsAreCorrectlyRoundedAndTheirDegreesExact) {
     // Mostly the tangent angles' intercepts; every fourth pair the
     // asymptote's B (of either sign) and A.
     const bool asymptote = i % 4 == 3;
-    const double y = asymptote ? randomDouble(random, -47, 40, true) : randomDouble(random, -95, 95, false);
-    const double x = asymptote ? randomDouble(random, -30, 30, false) : randomDouble(random, -40, 20, false);
+    const double y =
+        asymptote ? randomDouble(random, -47, 40, true) : randomDouble(random, -95, 95, false);
+    const double x =
+        asymptote ? randomDouble(random, -30, 30, false) : randomDouble(random, -40, 20, false);
     referenceArcTangent(reference, y, x);
     setFromBits(built, bitsOf(atan2Extended(y, x)));
     if (!mpfr_equal_p(reference, built) && ++wrongRadians <= 5) {
@@ -99,10 +102,24 @@ TEST(ExtendedTest, ArcTangentsOfEdgeArguments) {
   const struct {
     double y, x;
   } cases[] = {
-      {0.0, 1.0},       {-0.0, 1.0},        {0.0, -1.0},          {-0.0, -0.0},     {1.0, 0.0},
-      {-1.0, -0.0},     {tiny, 1.0},        {1.0, tiny},          {tiny, -tiny},    {0x1p-1022, 3.0},
-      {huge, tiny},     {tiny, huge},       {-huge, -huge},       {infinity, 1.0},  {1.0, -infinity},
-      {-infinity, infinity}, {0x1p-1000, 0x1p+1000}, {-3.0, -0x1p-1060},
+      {0.0, 1.0},
+      {-0.0, 1.0},
+      {0.0, -1.0},
+      {-0.0, -0.0},
+      {1.0, 0.0},
+      {-1.0, -0.0},
+      {tiny, 1.0},
+      {1.0, tiny},
+      {tiny, -tiny},
+      {0x1p-1022, 3.0},
+      {huge, tiny},
+      {tiny, huge},
+      {-huge, -huge},
+      {infinity, 1.0},
+      {1.0, -infinity},
+      {-infinity, infinity},
+      {0x1p-1000, 0x1p+1000},
+      {-3.0, -0x1p-1060},
   };
   mpfr_t reference, built;
   mpfr_inits2(64, reference, built, static_cast<mpfr_ptr>(nullptr));
@@ -154,9 +171,11 @@ TEST(ExtendedTest, ConversionsAtTheEdgesOfDouble) {
 
 // Counts an actual double that differs from the expected one, bit for bit,
 // and shows the first ten.
-void countDifference(int& failures, double actual, double expected, const char* what, double a, double b) {
+void countDifference(int& failures, double actual, double expected, const char* what, double a,
+                     double b) {
   if (std::memcmp(&actual, &expected, sizeof actual) != 0 && ++failures <= 10) {
-    ADD_FAILURE() << what << " of " << a << " and " << b << ": " << actual << " instead of " << expected;
+    ADD_FAILURE() << what << " of " << a << " and " << b << ": " << actual << " instead of "
+                  << expected;
   }
 }
 
@@ -167,7 +186,8 @@ void countDifference(int& failures, double actual, double expected, const char* 
 TEST(ExtendedTest, RoundedProductsQuotientsAndRoots) {
   std::mt19937_64 random(82);
   int failures = 0;
-  const auto check = [&failures](double actual, double expected, const char* what, double a, double b) {
+  const auto check = [&failures](double actual, double expected, const char* what, double a,
+                                 double b) {
     countDifference(failures, actual, expected, what, a, b);
   };
   for (int i = 0; i < 1000000; ++i) {
@@ -176,7 +196,8 @@ TEST(ExtendedTest, RoundedProductsQuotientsAndRoots) {
     const double b = randomDouble(random, -range, range, true);
     check(roundedProduct(a, b), roundToDouble(Extended(a) * b), "product", a, b);
     check(roundedQuotient(a, b), roundToDouble(Extended(a) / b), "quotient", a, b);
-    check(roundedRoot(std::fabs(a)), roundToDouble(sqrtExtended(Extended(std::fabs(a)))), "root", a, a);
+    check(roundedRoot(std::fabs(a)), roundToDouble(sqrtExtended(Extended(std::fabs(a)))), "root", a,
+          a);
   }
   // (1 + j 2^-52)(1.5 + k 2^-52) for odd j lies halfway between two doubles
   // or, for k != 0, a tiny fraction of a unit off that point, where the
@@ -190,7 +211,8 @@ TEST(ExtendedTest, RoundedProductsQuotientsAndRoots) {
       check(roundedQuotient(c, b), roundToDouble(Extended(c) / b), "quotient", c, b);
     }
   }
-  const double edges[] = {0.0, -0.0, 0x1p-1074, 0x1p-1022, 0x1.fffffffffffffp+1023, HUGE_VAL, 4.0, 0.25};
+  const double edges[] = {0.0,      -0.0, 0x1p-1074, 0x1p-1022, 0x1.fffffffffffffp+1023,
+                          HUGE_VAL, 4.0,  0.25};
   for (const double a : edges) {
     for (const double b : edges) {
       check(roundedProduct(a, b), roundToDouble(Extended(a) * b), "product", a, b);
@@ -208,7 +230,8 @@ TEST(ExtendedTest, RoundedProductsQuotientsAndRoots) {
 TEST(ExtendedTest, RoundedSumsAndExtendedQuotients) {
   std::mt19937_64 random(83);
   int failures = 0;
-  const auto check = [&failures](double actual, double expected, const char* what, double a, double b) {
+  const auto check = [&failures](double actual, double expected, const char* what, double a,
+                                 double b) {
     countDifference(failures, actual, expected, what, a, b);
   };
   const auto checkQuotient = [&check](Extended numerator, double denominator) {
@@ -242,7 +265,8 @@ TEST(ExtendedTest, RoundedSumsAndExtendedQuotients) {
       }
     }
   }
-  const double edges[] = {0.0, -0.0, 0x1p-1074, 0x1p-1022, 0x1.fffffffffffffp+1023, HUGE_VAL, 4.0, 0.25};
+  const double edges[] = {0.0,      -0.0, 0x1p-1074, 0x1p-1022, 0x1.fffffffffffffp+1023,
+                          HUGE_VAL, 4.0,  0.25};
   for (const double a : edges) {
     for (const double b : edges) {
       check(roundedSum(a, b), roundToDouble(Extended(a) + b), "sum", a, b);
@@ -259,14 +283,16 @@ long double nativeOf(Extended value) {
   const ExtendedBits bits = bitsOf(value);
   long double native = 0;
   std::memcpy(&native, &bits.significand, sizeof bits.significand);
-  std::memcpy(reinterpret_cast<char*>(&native) + 8, &bits.signAndExponent, sizeof bits.signAndExponent);
+  std::memcpy(reinterpret_cast<char*>(&native) + 8, &bits.signAndExponent,
+              sizeof bits.signAndExponent);
   return native;
 }
 
 ExtendedBits bitsOfNative(long double native) {
   ExtendedBits bits;
   std::memcpy(&bits.significand, &native, sizeof bits.significand);
-  std::memcpy(&bits.signAndExponent, reinterpret_cast<const char*>(&native) + 8, sizeof bits.signAndExponent);
+  std::memcpy(&bits.signAndExponent, reinterpret_cast<const char*>(&native) + 8,
+              sizeof bits.signAndExponent);
   return bits;
 }
 
@@ -274,9 +300,9 @@ std::string describe(const char* operation, Extended a, Extended b) {
   const ExtendedBits x = bitsOf(a);
   const ExtendedBits y = bitsOf(b);
   char text[160];
-  std::snprintf(text, sizeof text, "%s of %04x:%016llx and %04x:%016llx", operation, x.signAndExponent,
-                static_cast<unsigned long long>(x.significand), y.signAndExponent,
-                static_cast<unsigned long long>(y.significand));
+  std::snprintf(text, sizeof text, "%s of %04x:%016llx and %04x:%016llx", operation,
+                x.signAndExponent, static_cast<unsigned long long>(x.significand),
+                y.signAndExponent, static_cast<unsigned long long>(y.significand));
   return text;
 }
 
@@ -297,7 +323,8 @@ Extended randomOperand(std::mt19937_64& random, int low, int high) {
 TEST(ExtendedTest, SoftwareRoundsAsTheProcessorDoes) {
   std::mt19937_64 random(80);
   int failures = 0;
-  const auto check = [&failures](ExtendedBits software, long double hardware, const std::string& what) {
+  const auto check = [&failures](ExtendedBits software, long double hardware,
+                                 const std::string& what) {
     if (!(software == bitsOfNative(hardware)) && ++failures <= 10) ADD_FAILURE() << what;
   };
   constexpr int kOperands = 1000000;
@@ -305,7 +332,8 @@ TEST(ExtendedTest, SoftwareRoundsAsTheProcessorDoes) {
     // One in eight pairs lies near the bottom of double's range, where a
     // result rounded to double becomes subnormal or zero.
     const bool tiny = i % 8 == 7;
-    const Extended a = tiny ? randomOperand(random, -1080, -1000) : randomOperand(random, -100, 100);
+    const Extended a =
+        tiny ? randomOperand(random, -1080, -1000) : randomOperand(random, -100, 100);
     const Extended b = tiny ? randomOperand(random, -40, 40) : randomOperand(random, -100, 100);
     const long double x = nativeOf(a);
     const long double y = nativeOf(b);
@@ -338,7 +366,8 @@ TEST(ExtendedTest, SoftwareSumsOfDoublesAsTheProcessorDoes) {
   const double steps[] = {1.0, 0.1, 0.5, 0.01, 0x1p-30, 3.0};
   int failures = 0;
   for (int i = 0; i < 400000; ++i) {
-    const double tinyNormal = std::ldexp(1.0 + std::ldexp(static_cast<double>(random() % 16), -52), -1022);
+    const double tinyNormal =
+        std::ldexp(1.0 + std::ldexp(static_cast<double>(random() % 16), -52), -1022);
     const double x = i % 5 == 3 ? tinyNormal : randomDouble(random, -60, 60, true);
     double y = 0;
     switch (i % 5) {
@@ -370,8 +399,10 @@ TEST(ExtendedTest, SoftwareSumsOfDoublesAsTheProcessorDoes) {
     }
   }
   const double largest = 0x1.fffffffffffffp+1023;
-  EXPECT_EQ(bitsOf(Extended(largest) + largest), bitsOfNative(static_cast<long double>(largest) * 2));
-  EXPECT_EQ(bitsOf(Extended(-largest) - largest), bitsOfNative(static_cast<long double>(-largest) * 2));
+  EXPECT_EQ(bitsOf(Extended(largest) + largest),
+            bitsOfNative(static_cast<long double>(largest) * 2));
+  EXPECT_EQ(bitsOf(Extended(-largest) - largest),
+            bitsOfNative(static_cast<long double>(-largest) * 2));
   EXPECT_EQ(failures, 0);
 }
 

@@ -10,8 +10,8 @@
 #include "arith/turn_points.h"
 
 #include <gmp.h>
-#include <mpfr.h>
 #include <gtest/gtest.h>
+#include <mpfr.h>
 
 #include <cstring>
 #include <random>
@@ -41,7 +41,8 @@ ExtendedBits roundedBits(const mpfr_t wide) {
     const int shift = __builtin_clzll(bits.significand);
     bits.significand <<= shift;
     const long biased = exponent - shift + 63 + 16383;
-    bits.signAndExponent = static_cast<std::uint16_t>(biased | (mpfr_signbit(rounded) ? 0x8000 : 0));
+    bits.signAndExponent =
+        static_cast<std::uint16_t>(biased | (mpfr_signbit(rounded) ? 0x8000 : 0));
     mpz_clear(significand);
   }
   mpfr_clear(rounded);
@@ -81,8 +82,8 @@ std::vector<unsigned> checkedPoints(unsigned n, std::mt19937_64& random) {
     for (unsigned k = 0; k < n; ++k) ks.push_back(k);
     return ks;
   }
-  for (unsigned k : {0u, 1u, n / 4, n / 4 + 1, n / 2 - 1, n / 2, n / 2 + 1, n / 2 + 2,
-                     3 * n / 4, n - 1}) {
+  for (unsigned k :
+       {0u, 1u, n / 4, n / 4 + 1, n / 2 - 1, n / 2, n / 2 + 1, n / 2 + 2, 3 * n / 4, n - 1}) {
     ks.push_back(k);
   }
   for (int i = 0; i < 4; ++i) ks.push_back(static_cast<unsigned>(random() % n));

@@ -51,16 +51,16 @@ constexpr bool sanitized = false;
 
 // How a child run of the tool is set up.
 struct Launch {
-  Arguments arguments;          // without the tool's own name
-  std::string directory;        // the working directory
+  Arguments arguments;    // without the tool's own name
+  std::string directory;  // the working directory
   enum class Console { null, pipe, closed } console = Console::null;
   bool closeAllStandard = false;  // 0, 1 and 2 all closed
   rlim_t sizeLimit = RLIM_INFINITY;
   bool ignoreSizeSignal = false;  // SIGXFSZ ignored, as `trap '' XFSZ` does
-  bool hideProc = false;  // an empty /proc, so no temporary can be linked without a name
-  bool asNobody = false;  // run as the user nobody (the test must be root)
-  std::string errorsFile{};  // standard error goes here when given
-  std::string program{};     // the tool to run; empty: the one built
+  bool hideProc = false;          // an empty /proc, so no temporary can be linked without a name
+  bool asNobody = false;          // run as the user nobody (the test must be root)
+  std::string errorsFile{};       // standard error goes here when given
+  std::string program{};          // the tool to run; empty: the one built
 };
 
 constexpr uid_t nobody = 65534;
@@ -333,8 +333,8 @@ TEST_F(FileFaultTest, ClosedPipeEndsTheRunWithoutAFile) {
   for (const bool existed : {false, true}) {
     fs::remove(path("new.inc"));
     if (existed) writeFile(path("new.inc"), "old\n");
-    Child child = launch({{"/R2", "/R3", "/L5000", "/Onew.inc"}, directory_.string(),
-                          Launch::Console::pipe});
+    Child child =
+        launch({{"/R2", "/R3", "/L5000", "/Onew.inc"}, directory_.string(), Launch::Console::pipe});
     char head[10];
     ASSERT_EQ(read(child.console, head, sizeof head), static_cast<ssize_t>(sizeof head));
     close(child.console);
@@ -570,8 +570,8 @@ TEST_F(FileFaultTest, FailingRunLeavesWhatARacingRunWrote) {
     if (existed) writeFile(path("cone.inc"), oldScene);
     // The failing run is held on its full console pipe during its search and
     // fails when it writes the file, beyond its size limit.
-    Launch failing{{"/R2", "/R3", "/L5000", "/Ocone.inc"}, directory_.string(),
-                   Launch::Console::pipe};
+    Launch failing{
+        {"/R2", "/R3", "/L5000", "/Ocone.inc"}, directory_.string(), Launch::Console::pipe};
     failing.sizeLimit = 1024;
     Child held = launch(failing);
     ASSERT_TRUE(waitUntilPipeIsFull(held)) << existed;

@@ -79,7 +79,8 @@ Expected expectedOf(const ConeShape& shape) {
 
 // How far a point lies from the hyperboloid, measured along the radius.
 Real offSurface(const Expected& expected, Real x, Real y, Real z) {
-  return std::fabs(std::hypot(x, z) - expected.a * std::sqrt(1 + (y / expected.b) * (y / expected.b)));
+  return std::fabs(std::hypot(x, z) -
+                   expected.a * std::sqrt(1 + (y / expected.b) * (y / expected.b)));
 }
 
 // A case evaluated as the tool evaluates it, its rods, and what they must be.
@@ -177,10 +178,11 @@ TEST(Rulings, FamiliesTurnOppositeWaysByTheReportedTwist) {
       const SpacePoint& upper = firstLower ? rods[i].atEnd2 : rods[i].atEnd1;
       // The first family turns counterclockwise as it rises, the second clockwise.
       const Real rising = i < rods.size() / 2 ? twist : -twist;
-      EXPECT_NEAR(turnBetween(angleOf(lower), angleOf(upper)), rising, 1e-12L) << row.name << ", rod " << i;
-      const Real length = std::hypot(std::hypot(static_cast<Real>(upper.x) - lower.x,
-                                                static_cast<Real>(upper.y) - lower.y),
-                                     static_cast<Real>(upper.z) - lower.z);
+      EXPECT_NEAR(turnBetween(angleOf(lower), angleOf(upper)), rising, 1e-12L)
+          << row.name << ", rod " << i;
+      const Real length = std::hypot(
+          std::hypot(static_cast<Real>(upper.x) - lower.x, static_cast<Real>(upper.y) - lower.y),
+          static_cast<Real>(upper.z) - lower.z);
       EXPECT_NEAR(measures.rodLength, length, 1e-12L * length) << row.name << ", rod " << i;
     }
     EXPECT_NEAR(measures.totalLength, 2 * row.rods * measures.rodLength,

@@ -197,8 +197,9 @@ TEST(DeclarationTest, EqualEndHeightsStillOpenAndCloseTheCut) {
     const char* tail;
   } cases[] = {
       {"brace clipped", false, true, "      }\n      clipped_by {\n      }\n   }\n"},
-      {"end-keyword clipped", true, true, "      end_quadric\n      clipped_by\n      end_clip\n"
-                                          "   end_object\n"},
+      {"end-keyword clipped", true, true,
+       "      end_quadric\n      clipped_by\n      end_clip\n"
+       "   end_object\n"},
       {"brace intersection", false, false, "         }\n      }\n   }\n"},
       {"end-keyword intersection", true, false,
        "         end_quadric\n      end_intersection\n   end_object\n"},

@@ -126,7 +126,8 @@ TEST(LatticeBody, ReadsBackAsTheRodsAndRingsAtEverySize) {
       const std::vector<std::string> lines = linesOf(capturedText([&](std::FILE* out) {
         writeLatticeBody(out, row.shape, geometry, row.lattice, bounded);
       }));
-      const std::vector<LatticeRod> rods = latticeRods(row.shape, geometry, row.lattice.rodsPerFamily);
+      const std::vector<LatticeRod> rods =
+          latticeRods(row.shape, geometry, row.lattice.rodsPerFamily);
       const int count = row.lattice.rodsPerFamily;
       // Opening line, two family comments, the rods, the ring comment, two
       // rings, "split_union off" when bounded, closing line.
@@ -140,9 +141,9 @@ TEST(LatticeBody, ReadsBackAsTheRodsAndRingsAtEverySize) {
         const std::vector<double> numbers = numbersOf(line);
         ASSERT_EQ(numbers.size(), 7u) << row.name << ": " << line;
         const LatticeRod& expected = rods[rod++];
-        const double coordinates[] = {expected.atEnd1.x, expected.atEnd1.y, expected.atEnd1.z,
-                                      expected.atEnd2.x, expected.atEnd2.y, expected.atEnd2.z,
-                                      row.lattice.rodDiameter / 2};
+        const double coordinates[] = {
+            expected.atEnd1.x, expected.atEnd1.y, expected.atEnd1.z,          expected.atEnd2.x,
+            expected.atEnd2.y, expected.atEnd2.z, row.lattice.rodDiameter / 2};
         for (int i = 0; i < 7; ++i) {
           EXPECT_TRUE(sameDouble(numbers[i], coordinates[i] + 0.0)) << row.name << ": " << line;
         }
@@ -175,9 +176,8 @@ TEST(LatticeBody, TheObjectAroundItKeepsTheSolidsFrame) {
   ConeWish wish;
   wish.wantedLength = geometry.coneLength;
   const auto declaration = [&] {
-    return capturedText([&](std::FILE* out) {
-      writeDeclaration(out, style, shape, wish, geometry, 3);
-    });
+    return capturedText(
+        [&](std::FILE* out) { writeDeclaration(out, style, shape, wish, geometry, 3); });
   };
   std::vector<std::string> lines = linesOf(declaration());
   EXPECT_EQ(lines[0], "#declare hypercone =");
@@ -194,9 +194,9 @@ TEST(LatticeBody, TheObjectAroundItKeepsTheSolidsFrame) {
   std::snprintf(expected[1], sizeof expected[1], "            <0, %10.15lf, 0>, %10.15lf",
                 geometry.coneLength / 2, geometry.boundRadius + 0.03);
   const std::vector<std::string> tail(lines.end() - 8, lines.end() - 1);
-  EXPECT_EQ(tail, (std::vector<std::string>{"      }", expected[0], "      bounded_by {",
-                                            "         sphere {", expected[1], "         }",
-                                            "      }"}));
+  EXPECT_EQ(tail,
+            (std::vector<std::string>{"      }", expected[0], "      bounded_by {",
+                                      "         sphere {", expected[1], "         }", "      }"}));
   EXPECT_EQ(lines.back(), "   }");
 
   style.noStats = true;

@@ -48,8 +48,8 @@ struct BodyCase {
   const char* name;
   double aValue;
   double bValue;
-  const char* squaredRow;  // after the nine leading spaces
-  const char* zeroRow;     // after the nine leading spaces
+  const char* squaredRow;         // after the nine leading spaces
+  const char* zeroRow;            // after the nine leading spaces
   const char* constant = "-1.0";  // after its twelve leading spaces
 };
 

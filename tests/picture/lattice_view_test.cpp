@@ -6,7 +6,6 @@
 // family, in front of the axis for the families' groups and behind it for the
 // faint one, and every rod reaches both end planes where its end points are.
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <cmath>
@@ -83,8 +82,8 @@ std::vector<ExpectedRod> expectedRods(const ConeShape& shape, int count, int fam
 
 // True when the page line lies on the front view of `rod`, within `tolerance`
 // page units, on the side of the plane z = 0 that `inFront` names.
-bool onRod(const PageLine& line, const ExpectedRod& rod, const DrawnOutline& outline,
-           bool inFront, double tolerance) {
+bool onRod(const PageLine& line, const ExpectedRod& rod, const DrawnOutline& outline, bool inFront,
+           double tolerance) {
   const double px1 = outline.pageX(rod.x1), py1 = outline.pageY(rod.y1);
   const double px2 = outline.pageX(rod.x2), py2 = outline.pageY(rod.y2);
   const double dx = px2 - px1, dy = py2 - py1;
@@ -106,8 +105,7 @@ TEST(LatticeView, PiecesLieOnTheirFamilysRodsInFrontOrBehind) {
   for (const LatticeViewCase& row : latticeViewCases) {
     ConeGeometry geometry;
     evaluateShape(row.shape, geometry);
-    const std::string svg =
-        drawSideView(row.shape, geometry, "hypercone", true, {row.rods, 0.05});
+    const std::string svg = drawSideView(row.shape, geometry, "hypercone", true, {row.rods, 0.05});
     const std::optional<DrawnOutline> outline = readOutline(svg);
     ASSERT_TRUE(outline.has_value()) << row.name;
     const std::vector<ExpectedRod> families[2] = {expectedRods(row.shape, row.rods, 1),

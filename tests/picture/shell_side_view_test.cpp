@@ -31,7 +31,8 @@ TEST(ShellSideView, InnerOutlineLiesOnTheInnerProfileBetweenTheEnds) {
     const EvaluatedShell evaluated = evaluateShellCase(row);
     ASSERT_EQ(evaluated.outcome.fault, ShellFault::none) << row.name;
     const ShellGeometry& shell = evaluated.outcome.shell;
-    const std::string svg = drawSideView(evaluated.shape, evaluated.geometry, "vase", true, {}, &shell);
+    const std::string svg =
+        drawSideView(evaluated.shape, evaluated.geometry, "vase", true, {}, &shell);
     const std::optional<DrawnOutline> inner = readOutline(svg, "inner-outline");
     ASSERT_TRUE(inner.has_value()) << row.name;
     long double lower = 0, upper = 0;
@@ -56,7 +57,8 @@ TEST(ShellSideView, InnerOutlineLiesOnTheInnerProfileBetweenTheEnds) {
 TEST(ShellSideView, WallIsShadedOnBothSidesAndItsMarkerCrossesItAlongTheNormal) {
   const EvaluatedShell evaluated = evaluateShellCase(shellCases().front());
   const ShellGeometry& shell = evaluated.outcome.shell;
-  const std::string svg = drawSideView(evaluated.shape, evaluated.geometry, "vase", true, {}, &shell);
+  const std::string svg =
+      drawSideView(evaluated.shape, evaluated.geometry, "vase", true, {}, &shell);
 
   // One closed region on each side of the axis.
   const std::size_t section = svg.find("<g id=\"section\">");

@@ -111,7 +111,8 @@ TEST_F(SideViewRenderTest, OutlineAndEndPlanesLieWhereTheGeometryPutsThem) {
       EXPECT_TRUE(near(*image, left, py, 2, dark)) << row.name << " left branch, step " << step;
       const int row_y = static_cast<int>(std::lround(py));
       for (int x = static_cast<int>(left) + 6; x < static_cast<int>(right) - 5; ++x) {
-        ASSERT_FALSE(image->dark(x, row_y)) << row.name << ": dark pixel inside at " << x << ", " << row_y;
+        ASSERT_FALSE(image->dark(x, row_y))
+            << row.name << ": dark pixel inside at " << x << ", " << row_y;
       }
     }
 
@@ -183,7 +184,8 @@ TEST(ShellSideViewRenderTest, InnerOutlineAndShadedWallLieWhereTheGeometryPutsTh
     const EvaluatedShell evaluated = evaluateShellCase(row);
     ASSERT_EQ(evaluated.outcome.fault, ShellFault::none) << row.name;
     const ShellGeometry& shell = evaluated.outcome.shell;
-    const std::string svg = drawSideView(evaluated.shape, evaluated.geometry, "vase", true, {}, &shell);
+    const std::string svg =
+        drawSideView(evaluated.shape, evaluated.geometry, "vase", true, {}, &shell);
     const std::optional<DrawnOutline> outline = readOutline(svg);
     const std::optional<DrawnOutline> innerOutline = readOutline(svg, "inner-outline");
     ASSERT_TRUE(outline.has_value() && innerOutline.has_value()) << row.name;
@@ -195,8 +197,10 @@ TEST(ShellSideViewRenderTest, InnerOutlineAndShadedWallLieWhereTheGeometryPutsTh
     const auto image = render(svg, row.name);
     ASSERT_TRUE(image) << row.name << ": rsvg-convert gave no image";
     const ReferenceWall wall = referenceWall(row, shell);
-    const long double lower = std::fmin(evaluated.geometry.endHeight1, evaluated.geometry.endHeight2);
-    const long double upper = std::fmax(evaluated.geometry.endHeight1, evaluated.geometry.endHeight2);
+    const long double lower =
+        std::fmin(evaluated.geometry.endHeight1, evaluated.geometry.endHeight2);
+    const long double upper =
+        std::fmax(evaluated.geometry.endHeight1, evaluated.geometry.endHeight2);
     const auto dark = [&](int x, int y) { return image->dark(x, y); };
     const auto shaded = [&](int x, int y) { return sectionShade(image->at(x, y)); };
     for (int step = 1; step < 24; ++step) {

@@ -8,7 +8,6 @@
 #include "picture/side_view.h"
 
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <algorithm>
@@ -147,8 +146,8 @@ std::vector<DrawnLabel> readMarginLabels(const std::string& svg) {
   std::vector<DrawnLabel> labels;
   for (auto match = std::sregex_iterator(group.begin(), group.end(), pair);
        match != std::sregex_iterator(); ++match) {
-    labels.push_back({std::stod((*match)[1]), std::stod((*match)[2]), std::stod((*match)[3]),
-                      (*match)[4]});
+    labels.push_back(
+        {std::stod((*match)[1]), std::stod((*match)[2]), std::stod((*match)[3]), (*match)[4]});
   }
   return labels;
 }
@@ -175,19 +174,18 @@ TEST_F(SideViewTest, MarginLabelsNameTheirLinesAndStandApart) {
     const ConeShape& shape = drawn.shape;
     const ConeGeometry& geometry = drawn.geometry;
     const bool firstLower = geometry.endHeight1 <= geometry.endHeight2;
-    const DrawnLabel* first = labelWithText(
-        labels, expectedEndLabel("1st", shape.radius1, geometry.tangentAngle1));
-    const DrawnLabel* second = labelWithText(
-        labels, expectedEndLabel("2nd", shape.radius2, geometry.tangentAngle2));
+    const DrawnLabel* first =
+        labelWithText(labels, expectedEndLabel("1st", shape.radius1, geometry.tangentAngle1));
+    const DrawnLabel* second =
+        labelWithText(labels, expectedEndLabel("2nd", shape.radius2, geometry.tangentAngle2));
     ASSERT_TRUE(first && second) << row.name << ": an end's label is missing or wrong";
-    EXPECT_NEAR(first->lineY, outline.pageY(firstLower ? 0 : profile.length), rounding)
-        << row.name;
+    EXPECT_NEAR(first->lineY, outline.pageY(firstLower ? 0 : profile.length), rounding) << row.name;
     EXPECT_NEAR(second->lineY, outline.pageY(firstLower ? profile.length : 0), rounding)
         << row.name;
 
     const double waist = -std::min(geometry.endHeight1, geometry.endHeight2);
-    const std::string waistText = "waist: r = " + pictureNumber(shape.aValue) + " at height " +
-                                  pictureNumber(waist);
+    const std::string waistText =
+        "waist: r = " + pictureNumber(shape.aValue) + " at height " + pictureNumber(waist);
     const DrawnLabel* waistLabel = labelWithText(labels, waistText);
     if (waistLabel != nullptr) {
       EXPECT_NEAR(waistLabel->lineY, outline.pageY(waist), rounding) << row.name;
@@ -229,11 +227,15 @@ TEST(PictureTextTest, LabelNumbersKeepFourDigitsAndAnglesNeverRoundToNinety) {
       {0, "0"},
       {2, "2"},
       {9.120955864630131, "9.121"},
-      {-1.732050807568877, "\xE2\x88\x92" "1.732"},
+      {-1.732050807568877,
+       "\xE2\x88\x92"
+       "1.732"},
       {12345.6, "12346"},
       {0.000123456, "0.0001235"},
       {1e-12, "10\xE2\x81\xBB\xC2\xB9\xC2\xB2"},
-      {2.5e6, "2.5\xC3\x97" "10\xE2\x81\xB6"},
+      {2.5e6,
+       "2.5\xC3\x97"
+       "10\xE2\x81\xB6"},
   };
   for (const auto& row : numbers) EXPECT_EQ(pictureNumber(row.value), row.text) << row.value;
   EXPECT_EQ(pictureAngle(49.106605350869), "49.11\xC2\xB0");

@@ -241,7 +241,8 @@ TEST(ReadmeSceneTest, EachSceneShowsTheLitObject) {
     std::string scene;
     for (const std::string& line : block) scene += line + "\n";
 
-    const std::optional<RgbImage> image = renderSceneOfRun(*rayTracer, arguments, "cone.inc", scene);
+    const std::optional<RgbImage> image =
+        renderSceneOfRun(*rayTracer, arguments, "cone.inc", scene);
     ASSERT_TRUE(image.has_value());
     if (!firstPicture) firstPicture = image;
     EXPECT_TRUE(image->pixels == firstPicture->pixels) << "a different picture from\n" << scene;
@@ -276,7 +277,8 @@ TEST(ReadmeSceneTest, TheLatticeSceneShowsTheLitLattice) {
   const std::optional<std::string> rayTracer = findRayTracer();
   ASSERT_TRUE(rayTracer.has_value())
       << "the ray tracer (povray) is not installed; `bash tools/deps.sh test` installs it";
-  const std::optional<CommandAndScene> shown = firstCommandAndScene("## A lattice of straight rods");
+  const std::optional<CommandAndScene> shown =
+      firstCommandAndScene("## A lattice of straight rods");
   ASSERT_TRUE(shown.has_value()) << "the section shows no command and scene";
   EXPECT_TRUE(renderSceneOfRun(*rayTracer, shown->arguments, "lattice.inc", shown->scene));
 }

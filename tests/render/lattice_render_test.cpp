@@ -203,7 +203,8 @@ std::optional<CaseRun> runCase(const LatticeCase& request, const std::vector<std
 }
 
 // The declaration without the lines that `drop` picks.
-std::string withoutLines(const std::string& text, const std::function<bool(const std::string&)>& drop) {
+std::string withoutLines(const std::string& text,
+                         const std::function<bool(const std::string&)>& drop) {
   std::istringstream in(text);
   std::string kept;
   for (std::string line; std::getline(in, line);) {

@@ -140,7 +140,8 @@ std::optional<RgbImage> parsePpm(const std::string& bytes) {
   const long height = readNumber();
   const long maxValue = readNumber();
   if (width <= 0 || height <= 0 || maxValue != 255) return std::nullopt;
-  if (at >= bytes.size() || !std::isspace(static_cast<unsigned char>(bytes[at]))) return std::nullopt;
+  if (at >= bytes.size() || !std::isspace(static_cast<unsigned char>(bytes[at])))
+    return std::nullopt;
   ++at;
   const std::size_t size = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 3;
   if (bytes.size() - at != size) return std::nullopt;

@@ -281,16 +281,15 @@ class SceneDirectory {
   // Renders `declaration` in the frame, seen along `view`; nothing when the
   // ray tracer failed, with its output in `log`.
   std::optional<RgbImage> render(const std::string& declaration, const Frame& frame,
-                                 const char* objectName, std::string& log,
-                                 View view = View::alongZ,
+                                 const char* objectName, std::string& log, View view = View::alongZ,
                                  FileSyntax syntax = FileSyntax::brace) {
     if (directory_.path().empty()) {
       log = "cannot make a temporary directory";
       return std::nullopt;
     }
     return renderWithInclude(rayTracerPath(), directory_.path().string(), fileName, declaration,
-                             sceneText(frame, objectName, view, syntax), frame.width,
-                             frame.height, log);
+                             sceneText(frame, objectName, view, syntax), frame.width, frame.height,
+                             log);
   }
 
  private:
@@ -465,10 +464,11 @@ TEST_P(RenderTest, Version3FileRendersAsTheBraceFile) {
       directory.render(brace->declaration, brace->frame, request.objectName, log);
   ASSERT_TRUE(braceImage.has_value()) << request.name << ": the ray tracer failed:\n" << log;
   const std::optional<RgbImage> version3Image =
-      directory.render(version3->declaration, brace->frame, request.objectName, log,
-                       View::alongZ, FileSyntax::version3);
+      directory.render(version3->declaration, brace->frame, request.objectName, log, View::alongZ,
+                       FileSyntax::version3);
   ASSERT_TRUE(version3Image.has_value())
-      << request.name << ": the ray tracer failed on the /P3 file:\n" << log;
+      << request.name << ": the ray tracer failed on the /P3 file:\n"
+      << log;
   EXPECT_TRUE(silhouetteFaults(*version3Image, brace->frame, brace->length, brace->bottomRadius,
                                brace->topRadius)
                   .empty())
@@ -485,7 +485,8 @@ INSTANTIATE_TEST_SUITE_P(Requests, RenderTest, testing::ValuesIn(renderCases),
 // Replaces the first number after `after` on the first line whose text
 // (after its indentation) starts with `lineStart` by `change` of it.
 std::string withNumberChanged(const std::string& text, const std::string& lineStart,
-                              const std::string& after, const std::function<double(double)>& change) {
+                              const std::string& after,
+                              const std::function<double(double)>& change) {
   std::size_t lineBegin = 0;
   while (lineBegin < text.size()) {
     const std::size_t lineEnd = text.find('\n', lineBegin);
@@ -551,8 +552,8 @@ TEST(RenderCheckTest, NoticesAWrongPlaneTranslationCoefficientOrBound) {
         << wrong.name << " went unnoticed";
   }
 
-  const std::string smallSphere = withNumberChanged(run->declaration, "<0 ", "> ",
-                                                    [](double radius) { return 0.9 * radius; });
+  const std::string smallSphere =
+      withNumberChanged(run->declaration, "<0 ", "> ", [](double radius) { return 0.9 * radius; });
   const std::optional<RgbImage> bounded =
       directory.render(smallSphere, run->frame, request.objectName, log);
   ASSERT_TRUE(bounded.has_value()) << "the ray tracer failed:\n" << log;
@@ -561,7 +562,8 @@ TEST(RenderCheckTest, NoticesAWrongPlaneTranslationCoefficientOrBound) {
   const std::optional<RgbImage> unboundedImage =
       directory.render(unbounded->declaration, run->frame, request.objectName, log);
   ASSERT_TRUE(unboundedImage.has_value()) << "the ray tracer failed:\n" << log;
-  EXPECT_FALSE(bounded->pixels == unboundedImage->pixels) << "a small bounding sphere went unnoticed";
+  EXPECT_FALSE(bounded->pixels == unboundedImage->pixels)
+      << "a small bounding sphere went unnoticed";
 }
 
 }  // namespace

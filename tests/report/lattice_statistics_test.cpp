@@ -52,13 +52,12 @@ TEST(LatticeStatistics, LinesFollowTheShapesInBothBlocks) {
   const LatticeMeasures measures = latticeMeasures(piece.shape, piece.geometry, lattice);
   // Twelve rods of 1.1 or so: 26.3 in all, two digits like the angles.
   ASSERT_EQ(computeStatWidth(piece.shape, piece.wish, piece.geometry, lattice), 2);
-  const std::string lattices =
-      "Rods per family     = 12\n" +
-      formatted("Rod diameter        =  %.15lf\n", 0.06) +
-      formatted("Rod length          =  %.15lf\n", measures.rodLength) +
-      formatted("Total rod length    = %.15lf\n", measures.totalLength) +
-      formatted("Twist [degrees]     = %.15lf\n", measures.twistDegrees) +
-      formatted("Twist [spacings]    =  %.15lf\n", measures.twistSpacings);
+  const std::string lattices = "Rods per family     = 12\n" +
+                               formatted("Rod diameter        =  %.15lf\n", 0.06) +
+                               formatted("Rod length          =  %.15lf\n", measures.rodLength) +
+                               formatted("Total rod length    = %.15lf\n", measures.totalLength) +
+                               formatted("Twist [degrees]     = %.15lf\n", measures.twistDegrees) +
+                               formatted("Twist [spacings]    =  %.15lf\n", measures.twistSpacings);
   std::string fileLines, consoleLines;
   for (std::size_t start = 0; start < lattices.size();) {
     const std::size_t end = lattices.find('\n', start) + 1;
@@ -94,8 +93,7 @@ TEST(LatticeStatistics, WidthTakesTheLatticesFigures) {
   // The count stands in the column of the other integer digits.
   const std::string console = consoleBlock(piece, {1000, 0.06}, 4);
   EXPECT_NE(console.find("\n      Rods per family     = 1000\n"), std::string::npos) << console;
-  EXPECT_NE(console.find("\n      Rod diameter        =    0.060000000000000\n"),
-            std::string::npos)
+  EXPECT_NE(console.find("\n      Rod diameter        =    0.060000000000000\n"), std::string::npos)
       << console;
 }
 

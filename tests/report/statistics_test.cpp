@@ -44,10 +44,14 @@ TEST(StatisticsTest, DigitCountIsTheNumberOfIntegerDigits) {
     double value;
     int count;
   } cases[] = {
-      {0, 1},           {0.5, 1},          {9.999999, 1},        {10, 2},
-      {49.1, 2},        {99.99, 2},        {100, 3},             {999999999, 9},
-      {1000000000, 10}, {9999999999, 10},  {1e14, 15},           {999999999999999, 15},
-      {1e15, 16},       {123456789012345678.0, 18}, {1e20, 21}, {1e300, 301},
+      {0, 1},           {0.5, 1},
+      {9.999999, 1},    {10, 2},
+      {49.1, 2},        {99.99, 2},
+      {100, 3},         {999999999, 9},
+      {1000000000, 10}, {9999999999, 10},
+      {1e14, 15},       {999999999999999, 15},
+      {1e15, 16},       {123456789012345678.0, 18},
+      {1e20, 21},       {1e300, 301},
   };
   for (const auto& c : cases) EXPECT_EQ(statDigitCount(c.value), c.count) << c.value;
 }
@@ -98,8 +102,9 @@ TEST(StatisticsTest, StatLinePadsTheValueUpToTheWidth) {
       {"huge value beside a wide column", 1e15, 17, "L =  1000000000000000.000000000000000\n"},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(capturedText([&](std::FILE* out) { writeStatLine(out, "L = ", c.value, c.statWidth); }),
-              c.line)
+    EXPECT_EQ(
+        capturedText([&](std::FILE* out) { writeStatLine(out, "L = ", c.value, c.statWidth); }),
+        c.line)
         << c.name;
   }
 }
@@ -160,8 +165,7 @@ TEST(StatisticsTest, ShortConeGivesAnUnpaddedUnitLengthFactor) {
     writeStatsComments(out, shape.request.shape, shape.request.wish, shape.geometry, 2);
   });
   EXPECT_NE(text.find("      // Length              =  0.000100000000000\n"), std::string::npos);
-  EXPECT_NE(text.find("      // Unit length factor  = 10000.000000000000000\n"),
-            std::string::npos);
+  EXPECT_NE(text.find("      // Unit length factor  = 10000.000000000000000\n"), std::string::npos);
 }
 
 }  // namespace

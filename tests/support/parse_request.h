@@ -11,8 +11,8 @@
 #include "app/cone_request.h"
 
 struct ParsedRequest {
-  ConeRequest request;  // as far as it was filled; its output file is already closed
-  std::string message;  // the message of the error that ended the run; empty when accepted
+  ConeRequest request;     // as far as it was filled; its output file is already closed
+  std::string message;     // the message of the error that ended the run; empty when accepted
   bool showUsage = false;  // the error puts the usage text before its message
 };
 

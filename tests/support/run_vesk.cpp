@@ -39,8 +39,7 @@ std::vector<std::string> veskCommand(const std::vector<std::string>& arguments) 
 }
 
 VeskRun runVeskExecutable(const std::vector<std::string>& arguments, const std::string& fileName,
-                          const std::optional<std::string>& existingContent,
-                          bool errorsOnConsole) {
+                          const std::optional<std::string>& existingContent, bool errorsOnConsole) {
   namespace fs = std::filesystem;
   const TemporaryDirectory made("vesk-run");
   if (made.path().empty()) throw std::runtime_error("cannot make a temporary directory");

@@ -11,10 +11,10 @@
 #include <vector>
 
 struct VeskRun {
-  std::string console;              // everything vesk wrote to standard output
-  std::string errors;               // everything it wrote to standard error, when apart
-  int status = -1;                  // exit status; -1 when it did not exit normally
-  std::optional<std::string> file;  // the output file's bytes, or nothing when it does not exist
+  std::string console;                 // everything vesk wrote to standard output
+  std::string errors;                  // everything it wrote to standard error, when apart
+  int status = -1;                     // exit status; -1 when it did not exit normally
+  std::optional<std::string> file;     // the output file's bytes, or nothing when it does not exist
   std::vector<std::string> leftFiles;  // names of all files in the directory after the run, sorted
 };
 

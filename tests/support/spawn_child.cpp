@@ -50,9 +50,8 @@ pid_t spawnChild(const ChildSetup& setup) {
     posix_spawn_file_actions_adddup2(&actions, own, childs);
   }
   pid_t child = -1;
-  const int spawned =
-      posix_spawn(&child, argvPointers[0], &actions, nullptr, argvPointers.data(),
-                  setup.environment ? environmentPointers.data() : environ);
+  const int spawned = posix_spawn(&child, argvPointers[0], &actions, nullptr, argvPointers.data(),
+                                  setup.environment ? environmentPointers.data() : environ);
   posix_spawn_file_actions_destroy(&actions);
   return spawned == 0 ? child : -1;
 }

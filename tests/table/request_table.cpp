@@ -17,6 +17,8 @@
 // thick: most are made, the rest refused; and so is one lattice in fifty,
 // which asks for a wall too. The lattices and the walls are drawn from
 // engines of their own, so the other requests stay as they were.
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -24,8 +26,6 @@
 #include <random>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
 
 #include "app/run.h"
 #include "support/temporary_directory.h"
@@ -56,8 +56,8 @@ std::string decimal(long long units, int decimals) {
   if (decimals == 0) {
     std::snprintf(text, sizeof text, "%s%llu", negative ? "-" : "", magnitude);
   } else {
-    std::snprintf(text, sizeof text, "%s%llu.%0*llu", negative ? "-" : "", magnitude / scale, decimals,
-                  magnitude % scale);
+    std::snprintf(text, sizeof text, "%s%llu.%0*llu", negative ? "-" : "", magnitude / scale,
+                  decimals, magnitude % scale);
   }
   return text;
 }
@@ -85,18 +85,26 @@ std::vector<std::string> randomRequest(std::mt19937_64& random, const std::strin
   const long long a = defaultA ? 1000000 : between(random, 1000, 50000) * 100;
   std::vector<std::string> arguments{"vesk"};
   for (int end = 0; end < 2; ++end) {
-    const long long beyond = between(random, 0, 3) == 0 ? between(random, 1, 1000) : between(random, 1000, 20000000);
+    const long long beyond =
+        between(random, 0, 3) == 0 ? between(random, 1, 1000) : between(random, 1000, 20000000);
     const long long radius = (between(random, 0, 1) == 0 ? 1 : -1) * (a + beyond);
     arguments.push_back("/R" + decimal(radius, kDecimals));
   }
   if (!defaultA) arguments.push_back("/A" + decimal(a, kDecimals));
   switch (between(random, 0, 9)) {
-    case 0: case 1: case 2: case 3:
+    case 0:
+    case 1:
+    case 2:
+    case 3:
       // Whole degrees or six decimals.
-      arguments.push_back("/T" + (between(random, 0, 1) == 0 ? decimal(between(random, 1, 89), 0)
-                                                              : decimal(between(random, 1000000, 89000000), kDecimals)));
+      arguments.push_back("/T" + (between(random, 0, 1) == 0
+                                      ? decimal(between(random, 1, 89), 0)
+                                      : decimal(between(random, 1000000, 89000000), kDecimals)));
       break;
-    case 4: case 5: case 6: case 7:
+    case 4:
+    case 5:
+    case 6:
+    case 7:
       arguments.push_back("/L" + decimal(between(random, 100000, 50000000), kDecimals));
       break;
     case 8:
@@ -121,8 +129,9 @@ void addLattice(std::mt19937_64& random, std::vector<std::string>& arguments) {
   if (between(random, 0, 3) != 0) return;
   std::erase(arguments, std::string("/PB"));
   const long long kind = between(random, 0, 19);
-  const long long rods = kind < 14 ? between(random, 3, 40)
-                                   : (kind < 19 ? between(random, 41, 300) : between(random, 301, 1000));
+  const long long rods = kind < 14
+                             ? between(random, 3, 40)
+                             : (kind < 19 ? between(random, 41, 300) : between(random, 301, 1000));
   std::vector<std::string> lattice{"/P3", "/W" + decimal(rods, 0)};
   if (between(random, 0, 2) == 0) lattice.push_back("/D" + decimal(between(random, 1, 2000000), 6));
   arguments.insert(arguments.end() - 1, lattice.begin(), lattice.end());

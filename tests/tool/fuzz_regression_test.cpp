@@ -84,16 +84,25 @@ void expectStatusAndFileRule(const Finding& finding) {
 constexpr const char* farewellLine = "Thank you for using Vesk!\n";
 const Finding slowSearches[] = {
     {"nearly_equal_radii_length_100",
-     {"-", "-L100", "-R2", "-R2.00000000001", "-Oconre"}, 2,
+     {"-", "-L100", "-R2", "-R2.00000000001", "-Oconre"},
+     2,
      "ERROR: hypercone length value needs too long a search\n"},
     {"nearly_equal_radii_length_1",
-     {"/R2", "/R2.00000000001", "/L1", "/Ocone.inc"}, 0, farewellLine},
+     {"/R2", "/R2.00000000001", "/L1", "/Ocone.inc"},
+     0,
+     farewellLine},
     {"nearly_equal_radii_length_10",
-     {"/R2", "/R2.00000000001", "/L10", "/Ocone.inc"}, 0, farewellLine},
+     {"/R2", "/R2.00000000001", "/L10", "/Ocone.inc"},
+     0,
+     farewellLine},
     {"nearly_equal_radii_length_1000",
-     {"/R10", "/R10.00000000023900484", "/L1000", "/Ocone.inc"}, 0, farewellLine},
+     {"/R10", "/R10.00000000023900484", "/L1000", "/Ocone.inc"},
+     0,
+     farewellLine},
     {"nearly_equal_radii_length_2922441",
-     {"-R10", "-R10.00000001257741997", "-L2922441", "-O--O-cone"}, 0, farewellLine},
+     {"-R10", "-R10.00000001257741997", "-L2922441", "-O--O-cone"},
+     0,
+     farewellLine},
 };
 
 TEST(FuzzRegressionTest, LongSearchesForNearlyEqualRadiiEnd) {

@@ -34,7 +34,7 @@ TEST(LatticeRequest, ReadsRodCountAndDiameterInEveryForm) {
       {{"w3", "d.25"}, 3, 0.25},
       {{"/W", "1000", "-D", "2"}, 1000, 2},
       {{"/W012.000", "/d1."}, 12, 1},
-      {{"/D0.1", "W7"}, 7, 0.1},  // /D before /W
+      {{"/D0.1", "W7"}, 7, 0.1},   // /D before /W
       {{"/", "W", "5"}, 5, 0.06},  // a lone prefix joins the next argument
   };
   for (const auto& row : cases) {
@@ -61,11 +61,9 @@ TEST(LatticeRequest, RefusesBadValuesWithTheirExactMessages) {
       {{"/W"}, "ERROR: lattice rod count flag missing value\n"},
       {{"/W5", "w6"}, "ERROR: extraneous lattice rod count value: 6\n"},
       {{"/W2"}, "ERROR: lattice rod count value must be a whole number from 3 to 1000: 2\n"},
-      {{"/W1001"},
-       "ERROR: lattice rod count value must be a whole number from 3 to 1000: 1001\n"},
+      {{"/W1001"}, "ERROR: lattice rod count value must be a whole number from 3 to 1000: 1001\n"},
       {{"/W-12"}, "ERROR: lattice rod count value must be a whole number from 3 to 1000: -12\n"},
-      {{"/W12.5"},
-       "ERROR: lattice rod count value must be a whole number from 3 to 1000: 12.5\n"},
+      {{"/W12.5"}, "ERROR: lattice rod count value must be a whole number from 3 to 1000: 12.5\n"},
       {{"/W12.0000000000000000001"},
        "ERROR: lattice rod count value must be a whole number from 3 to 1000: "
        "12.0000000000000000001\n"},
@@ -116,7 +114,8 @@ TEST(LatticeRequest, NeedsWForDAndP3ForWTakesNoSAndWritesNothingOtherwise) {
           existing ? std::optional<std::string>("// an old scene\n") : std::nullopt);
       const std::string where = testing::PrintToString(arguments);
       EXPECT_EQ(run.status, 2) << where;
-      EXPECT_EQ(run.console, std::string("VESK: HyperCone of One Sheet\n") + usageText + row.message)
+      EXPECT_EQ(run.console,
+                std::string("VESK: HyperCone of One Sheet\n") + usageText + row.message)
           << where;
       EXPECT_EQ(run.file, existing ? std::optional<std::string>("// an old scene\n") : std::nullopt)
           << where;

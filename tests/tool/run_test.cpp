@@ -54,7 +54,8 @@ TEST(Run, HelpAndVersionAloneEndWithZero) {
       {{"--HELP"}, bannerAndUsage + "ERROR: invalid parameter: --HELP\n", 2},
       {{"/?", "/R2"}, bannerAndUsage + "ERROR: invalid parameter: /?\n", 2},
       {{"/R2", "/R3", "/Ocone.inc", "--version"},
-       bannerAndUsage + "ERROR: invalid parameter: --version\n", 2},
+       bannerAndUsage + "ERROR: invalid parameter: --version\n",
+       2},
   };
   for (const auto& row : cases) {
     const std::string where = testing::PrintToString(row.arguments);
@@ -161,13 +162,15 @@ TEST(Run, ErrorsAndReasonsAlsoGoToStandardError) {
     std::string console;
     std::string errors;
   } cases[] = {
-      {{"/X"}, bannerAndUsage + "ERROR: invalid parameter: /X\n",
+      {{"/X"},
+       bannerAndUsage + "ERROR: invalid parameter: /X\n",
        "vesk: ERROR: invalid parameter: /X\n"},
       {{"/R2", "/R3", "/Omissing/cone.inc"},
        bannerAndUsage + "Error opening output file: missing/cone.inc\n",
        "vesk: Error opening output file: missing/cone.inc\n"
        "vesk: missing/cone.inc: No such file or directory\n"},
-      {{"/R2", "/R3", "/O."}, bannerAndUsage + "Error opening output file: .\n",
+      {{"/R2", "/R3", "/O."},
+       bannerAndUsage + "Error opening output file: .\n",
        "vesk: Error opening output file: .\nvesk: .: Is a directory\n"},
       {{"/R2", "/R3", "/O/dev/full"},
        "VESK: HyperCone of One Sheet\n" + clearing + "Error writing output file: /dev/full\n",
@@ -186,8 +189,7 @@ TEST(Run, ErrorsAndReasonsAlsoGoToStandardError) {
     const VeskRun shared = runVeskExecutable(row.arguments, "cone.inc", std::nullopt, true);
     const std::size_t reasonAt = row.errors.find('\n') + 1;
     const std::string reason = reasonAt < row.errors.size() ? row.errors.substr(reasonAt) : "";
-    EXPECT_EQ(shared.console, row.console.empty() ? apart.console : row.console + reason)
-        << where;
+    EXPECT_EQ(shared.console, row.console.empty() ? apart.console : row.console + reason) << where;
   }
 }
 

@@ -34,14 +34,14 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <atomic>
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -233,8 +233,19 @@ struct Choices {
   }
 };
 
-const std::vector<std::string> badNumbers = {"1.2.3", "-", "2-", "abc", "", "1e5", "+3", "--2",
-                                              "0x10", "3,5", ".", "-.", "9" + std::string(60, '0')};
+const std::vector<std::string> badNumbers = {"1.2.3",
+                                             "-",
+                                             "2-",
+                                             "abc",
+                                             "",
+                                             "1e5",
+                                             "+3",
+                                             "--2",
+                                             "0x10",
+                                             "3,5",
+                                             ".",
+                                             "-.",
+                                             "9" + std::string(60, '0')};
 
 std::string switchText(Choices& choices, std::string letters) {
   static const std::vector<std::string> prefixes = {"/", "/", "/", "-", ""};
@@ -303,8 +314,8 @@ Request makeRequest(Choices& choices) {
     if (!choices.percent(10)) parts.push_back({switchText(choices, "P3")});
   }
   if (choices.percent(20)) {
-    static const std::vector<std::string> names = {"kegel", "my%scone %d", "Cone_2", "hyper cone",
-                                                   "dur\xc3\xbcm", "x"};
+    static const std::vector<std::string> names = {"kegel",      "my%scone %d",  "Cone_2",
+                                                   "hyper cone", "dur\xc3\xbcm", "x"};
     part("N", choices.pick(names));
   }
   if (broken && fault == 7) {
@@ -474,8 +485,7 @@ std::string checkKilledRun(const Options& options, const std::optional<std::stri
   const fs::path directory = freshDirectory(options, "killed-" + name);
   if (existing) writeFile(directory / "cone.inc", *existing);
   // About 280 KB of progress lines: far more than a pipe holds.
-  std::vector<std::string> copy =
-      windowsCommand(options, {"/R2", "/R3", "/T89.9", "/Ocone.inc"});
+  std::vector<std::string> copy = windowsCommand(options, {"/R2", "/R3", "/T89.9", "/Ocone.inc"});
   std::vector<char*> argv;
   for (std::string& argument : copy) argv.push_back(argument.data());
   argv.push_back(nullptr);
@@ -514,9 +524,9 @@ std::string checkKilledRun(const Options& options, const std::optional<std::stri
     gone = entries() == before;
     if (!gone) usleep(50000);
   }
-  const std::optional<std::string> left =
-      fs::exists(directory / "cone.inc") ? std::optional(readFile(directory / "cone.inc"))
-                                         : std::nullopt;
+  const std::optional<std::string> left = fs::exists(directory / "cone.inc")
+                                              ? std::optional(readFile(directory / "cone.inc"))
+                                              : std::nullopt;
   fs::remove_all(directory);
   if (!sawTemporary) return "the run made no temporary";
   if (!WIFSIGNALED(status)) return "the run was not held on the console";
@@ -579,15 +589,24 @@ bool parseOptions(int argc, char** argv, Options& options) {
   for (int i = 1; i + 1 < argc; i += 2) {
     const std::string key = argv[i];
     const std::string value = argv[i + 1];
-    if (key == "--linux") options.linuxTool = value;
-    else if (key == "--runner") options.runner = value;
-    else if (key == "--exe") options.windowsTool = value;
-    else if (key == "--golden") options.goldenDir = value;
-    else if (key == "--work") options.work = value;
-    else if (key == "--requests") options.requests = std::atoi(value.c_str());
-    else if (key == "--seed") options.seed = std::strtoull(value.c_str(), nullptr, 10);
-    else if (key == "--jobs") options.jobs = std::max(1, std::atoi(value.c_str()));
-    else return false;
+    if (key == "--linux")
+      options.linuxTool = value;
+    else if (key == "--runner")
+      options.runner = value;
+    else if (key == "--exe")
+      options.windowsTool = value;
+    else if (key == "--golden")
+      options.goldenDir = value;
+    else if (key == "--work")
+      options.work = value;
+    else if (key == "--requests")
+      options.requests = std::atoi(value.c_str());
+    else if (key == "--seed")
+      options.seed = std::strtoull(value.c_str(), nullptr, 10);
+    else if (key == "--jobs")
+      options.jobs = std::max(1, std::atoi(value.c_str()));
+    else
+      return false;
   }
   return argc % 2 == 1 && !options.linuxTool.empty() && !options.runner.empty() &&
          !options.windowsTool.empty() && !options.goldenDir.empty();

@@ -37,7 +37,8 @@ std::optional<double> normalDoubleOf(ExtendedBits bits) {
   }
   const std::uint64_t sign = static_cast<std::uint64_t>(bits.signAndExponent >> 15) << 63;
   const std::uint64_t fraction = (bits.significand >> 11) & ((std::uint64_t{1} << 52) - 1);
-  return std::bit_cast<double>(sign | (static_cast<std::uint64_t>(exponent + 1023) << 52) | fraction);
+  return std::bit_cast<double>(sign | (static_cast<std::uint64_t>(exponent + 1023) << 52) |
+                               fraction);
 }
 
 // a + b when both are normal doubles whose exact sum is a double too, as the
@@ -92,7 +93,8 @@ bool operator<=(Extended a, Extended b) {
 
 double roundToDouble(Extended value) {
   const ExtendedBits bits = value.bits();
-  const int exponent = (bits.signAndExponent & 0x7fff) - 16383;  // the value is in [2^exponent, 2^(exponent+1))
+  const int exponent =
+      (bits.signAndExponent & 0x7fff) - 16383;  // the value is in [2^exponent, 2^(exponent+1))
   // When the double lies in double's normal range, the processor's conversion
   // of the 64-bit significand to double rounds it to nearest (ties to even),
   // once, and the scaling by a power of two is then exact. Near and beyond
@@ -102,8 +104,10 @@ double roundToDouble(Extended value) {
   if (exponent >= -1022 && exponent < 1023 && (bits.significand >> 63) != 0) {
     const double rounded = static_cast<double>(bits.significand);
     const double magnitude =
-        exponent >= -959 ? rounded * std::bit_cast<double>(static_cast<std::uint64_t>(exponent - 63 + 1023) << 52)
-                         : std::ldexp(rounded, exponent - 63);
+        exponent >= -959
+            ? rounded *
+                  std::bit_cast<double>(static_cast<std::uint64_t>(exponent - 63 + 1023) << 52)
+            : std::ldexp(rounded, exponent - 63);
     return (bits.signAndExponent & 0x8000) != 0 ? -magnitude : magnitude;
   }
   const ExtendedVariable variable(bits);

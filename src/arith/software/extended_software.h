@@ -61,7 +61,8 @@ class Extended {
       const int shift = std::countl_zero(fraction);  // the value is fraction * 2^-1074
       return {fraction << shift, static_cast<std::uint16_t>(sign | (16383 + 63 - 1074 - shift))};
     }
-    return {leading | (fraction << 11), static_cast<std::uint16_t>(sign | (exponent - 1023 + 16383))};
+    return {leading | (fraction << 11),
+            static_cast<std::uint16_t>(sign | (exponent - 1023 + 16383))};
   }
 
   ExtendedBits bits_;
@@ -84,7 +85,9 @@ constexpr Extended absExtended(Extended value) {
 // The largest whole number not above value, exact.
 Extended floorExtended(Extended value);
 
-constexpr bool isFiniteExtended(Extended value) { return (value.bits().signAndExponent & 0x7fff) != 0x7fff; }
+constexpr bool isFiniteExtended(Extended value) {
+  return (value.bits().signAndExponent & 0x7fff) != 0x7fff;
+}
 
 // A whole value in [0, 2^64) as a count, and a count as an extended value;
 // both exact.

@@ -42,10 +42,14 @@ double unitOf(double value) {
   return std::bit_cast<double>(exponentBits - (std::uint64_t{52} << 52));
 }
 
-bool powerOfTwo(double value) { return (std::bit_cast<std::uint64_t>(value) & ((std::uint64_t{1} << 52) - 1)) == 0; }
+bool powerOfTwo(double value) {
+  return (std::bit_cast<std::uint64_t>(value) & ((std::uint64_t{1} << 52) - 1)) == 0;
+}
 
 // 2^exponent, for an exponent in double's normal range.
-double twoToThe(int exponent) { return std::bit_cast<double>(static_cast<std::uint64_t>(exponent + 1023) << 52); }
+double twoToThe(int exponent) {
+  return std::bit_cast<double>(static_cast<std::uint64_t>(exponent + 1023) << 52);
+}
 
 // An extended value as the exact sum high + low of two doubles: the top 53
 // bits of its significand and the last 11. Only for values within 2^-300 to
@@ -57,7 +61,8 @@ struct DoubleParts {
 
 std::optional<DoubleParts> partsOf(Extended value) {
   const ExtendedBits bits = value.bits();
-  const int exponent = (bits.signAndExponent & 0x7fff) - 16383;  // the value is in [2^exponent, 2^(exponent+1))
+  const int exponent =
+      (bits.signAndExponent & 0x7fff) - 16383;  // the value is in [2^exponent, 2^(exponent+1))
   if (exponent < -300 || exponent >= 300 || (bits.significand >> 63) == 0) return std::nullopt;
   const double sign = (bits.signAndExponent & 0x8000) != 0 ? -1.0 : 1.0;
   // Each conversion of an integer of at most 53 bits is exact, and so is each

@@ -21,8 +21,9 @@
 // later raise adds the same increment B2 - B1 (an exact difference), and the
 // k-th raise is B1 + (k-1)(B2 - B1) for as long as the exact sums stay below
 // 2^(e+1). (B must lie in the binade too: a B1 reached from a lower binade
-// may have an odd significand, and its raise then differs from the later ones.) Near the top of the binade, and across it, raises are made one by
-// one with raisedB, and the progression starts afresh in the next binade.
+// may have an odd significand, and its raise then differs from the later ones.) Near the top of the
+// binade, and across it, raises are made one by one with raisedB, and the progression starts afresh
+// in the next binade.
 #include "geometry/search/climb_steps.h"
 
 #include <cfloat>
@@ -36,9 +37,7 @@ namespace {
 // rounds monotonically and `top` (a power of two) is an extended value, so a
 // rounded sum below `top` proves the exact one is; near `top` this may say no
 // to a sum that is below, which only costs a raise made one by one.
-bool sumBelow(double value, double step, double top) {
-  return Extended(value) + step < top;
-}
+bool sumBelow(double value, double step, double top) { return Extended(value) + step < top; }
 
 }  // namespace
 

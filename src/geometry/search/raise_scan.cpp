@@ -59,7 +59,11 @@ struct ChunkedScan {
 
   ChunkedScan(const SeekMeasure& measureIn, double startIn, double stepIn, std::uint64_t firstIn,
               std::uint64_t lastIn)
-      : measure(measureIn), start(startIn), step(stepIn), first(firstIn), last(lastIn),
+      : measure(measureIn),
+        start(startIn),
+        step(stepIn),
+        first(firstIn),
+        last(lastIn),
         chunks((lastIn - firstIn) / chunkRaises + 1),
         done(new std::atomic<bool>[chunks]),
         found(new RaiseScan[chunks]) {

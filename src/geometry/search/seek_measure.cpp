@@ -17,7 +17,8 @@ SeekMeasure seekMeasureOf(SeekTarget target, const ConeShape& shape, const ConeW
     measure.largestShort = largestShortLength(measure.wish);
   } else {
     measure.wish = wish.wantedTheta;
-    measure.largestShort = largestShortAxisIntercept(measure.wish, measure.constants.waistIntercept1);
+    measure.largestShort =
+        largestShortAxisIntercept(measure.wish, measure.constants.waistIntercept1);
   }
   return measure;
 }

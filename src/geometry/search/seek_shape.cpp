@@ -38,7 +38,7 @@ void report(SeekProgress* progress, const SeekMeasure& measure, double achieved)
 
 // A search between two iterations.
 struct Climb {
-  double bValue = firstB;        // the B of the next iteration
+  double bValue = firstB;  // the B of the next iteration
   double step = 0;
   double shown = 0;              // the measure the next iteration's line shows
   double evaluatedB = firstB;    // the B of the last evaluation
@@ -195,8 +195,8 @@ SeekResult seekFast(SeekTarget target, const ConeShape& shape, const ConeWish& w
       climb.bValue = raisedB(climb.bValue, climb.step);
       continue;
     }
-    const Leap leap = leapShortRaises(measure, climb, shortBound,
-                                      rules.mostEvaluated - climb.evaluated, progress, rules.threads);
+    const Leap leap = leapShortRaises(
+        measure, climb, shortBound, rules.mostEvaluated - climb.evaluated, progress, rules.threads);
     if (!leap.found) return tooLong(climb, rules);
     climb.iterations += leap.raises - 1;
     climb.evaluated += leap.evaluated;

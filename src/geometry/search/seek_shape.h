@@ -39,8 +39,8 @@ inline constexpr std::uint64_t evaluationLimit = VESK_EVALUATION_LIMIT;
 
 struct SeekResult {
   SeekEnd end = SeekEnd::wishUnmet;
-  double bValue = 0;       // the B the search ends on
-  ConeGeometry geometry;   // the evaluation of its last iteration
+  double bValue = 0;      // the B the search ends on
+  ConeGeometry geometry;  // the evaluation of its last iteration
   // Iterations of the step-by-step climb, skipped ones included; with
   // tooLong, those up to where the search gave up.
   std::uint64_t iterations = 0;

@@ -19,7 +19,9 @@ inline constexpr double seekTolerance = 1e-14;
 inline constexpr double relativeAcceptance = 1e-12;
 
 // achieved - wish, in extended precision and rounded to double once.
-inline double differenceOf(double achieved, double wish) { return roundedDifference(achieved, wish); }
+inline double differenceOf(double achieved, double wish) {
+  return roundedDifference(achieved, wish);
+}
 
 // True when the difference ends a search at once.
 inline bool withinTolerance(double difference) {

@@ -38,9 +38,8 @@ Row seededRow(std::mt19937_64& random, int row) {
   ConeShape shape;
   shape.aValue = std::pow(10.0, -3 + 6 * unit(random));
   shape.radius1 = shape.aValue * (1 + std::pow(10.0, -8 + 12 * unit(random)));
-  shape.radius2 = row % 4 == 0
-                      ? shape.radius1 * (1 + std::pow(10.0, -15 + 6 * unit(random)))
-                      : shape.aValue * (1 + std::pow(10.0, -8 + 12 * unit(random)));
+  shape.radius2 = row % 4 == 0 ? shape.radius1 * (1 + std::pow(10.0, -15 + 6 * unit(random)))
+                               : shape.aValue * (1 + std::pow(10.0, -8 + 12 * unit(random)));
   if (unit(random) < 0.3) shape.radius1 = -shape.radius1;
   if (unit(random) < 0.3) shape.radius2 = -shape.radius2;
   shape.bValue = std::pow(10.0, -10 + 22 * unit(random));
@@ -71,8 +70,9 @@ TEST(ClimbBoundTest, LargestShortValues) {
   };
   for (double wish : {1.0, 10.0, 1e-13, 1e-15, 1e50, static_cast<double>(INFINITY)}) {
     const double largest = largestShortLength(wish);
-    expectLargest(largest, [wish](double length) { return fallsShort(differenceOf(length, wish)); },
-                  "length " + std::to_string(wish));
+    expectLargest(
+        largest, [wish](double length) { return fallsShort(differenceOf(length, wish)); },
+        "length " + std::to_string(wish));
     if (std::isinf(wish)) {
       EXPECT_EQ(largest, DBL_MAX);
     }
@@ -82,11 +82,12 @@ TEST(ClimbBoundTest, LargestShortValues) {
   }
   for (double wish : {45.0, 89.99999, 1e-13, 1e-15}) {
     const double largest = largestShortAxisIntercept(wish, 0.5);
-    expectLargest(largest,
-                  [wish](double intercept) {
-                    return fallsShort(differenceOf(tangentAngleDegrees(intercept, 0.5), wish));
-                  },
-                  "angle " + std::to_string(wish));
+    expectLargest(
+        largest,
+        [wish](double intercept) {
+          return fallsShort(differenceOf(tangentAngleDegrees(intercept, 0.5), wish));
+        },
+        "angle " + std::to_string(wish));
   }
 }
 

@@ -77,8 +77,11 @@ TEST(FastSearchTest, StepShrinksByTheDoubleNearestATenth) {
   const struct {
     int overshoots;
     double step;
-  } cases[] = {{1, 0.1}, {2, 0.010000000000000002}, {5, 1.0000000000000004e-05},
-               {14, 1.0000000000000008e-14}, {25, 1.0000000000000014e-25}};
+  } cases[] = {{1, 0.1},
+               {2, 0.010000000000000002},
+               {5, 1.0000000000000004e-05},
+               {14, 1.0000000000000008e-14},
+               {25, 1.0000000000000014e-25}};
   for (const auto& c : cases) {
     double step = 1;
     for (int k = 0; k < c.overshoots; ++k) step = shrunkStep(step);
@@ -109,7 +112,8 @@ void expectSameAsStepwise(SeekTarget target, const ConeShape& shape, const ConeW
   expectSame(seekShape(target, shape, wish, nullptr), stepwise, name);
   SeekRules rules;
   rules.mostEvaluated = stepwise.iterations;
-  expectSame(seekFast(target, shape, wish, nullptr, rules), stepwise, name + ", as many evaluations");
+  expectSame(seekFast(target, shape, wish, nullptr, rules), stepwise,
+             name + ", as many evaluations");
 }
 
 std::string describe(const ConeShape& shape, SeekTarget target, double wish) {
@@ -133,8 +137,8 @@ TEST(FastSearchTest, SameAsStepwiseOnSeededRequests) {
     double radius2 =
         aValue * (1 + std::pow(10.0, -6 + 8 * unit(random))) * (unit(random) < 0.3 ? -1 : 1);
     if (row % 5 == 0) {
-      radius2 = std::copysign(std::fabs(radius1) * (1 + std::pow(10.0, -4 + 3 * unit(random))),
-                              radius2);
+      radius2 =
+          std::copysign(std::fabs(radius1) * (1 + std::pow(10.0, -4 + 3 * unit(random))), radius2);
     }
     const ConeShape shape = shapeOf(radius1, radius2, aValue);
     const double firstStep = target == SeekTarget::length ? 1 : 0.1;
@@ -175,9 +179,9 @@ TEST(FastSearchTest, SameAsStepwiseForNearlyEqualRadii) {
       const double spacing = std::nextafter(height, INFINITY) - height;
       const double wish = row % 2 == 0 ? geometry.coneLength * (0.7 + 0.6 * unit(random))
                                        : std::ceil(geometry.coneLength / spacing) * spacing;
-      expectSameAsStepwise(SeekTarget::length, shape, wishOf(SeekTarget::length, wish),
-                           std::to_string(digits) + " digits: " +
-                               describe(shape, SeekTarget::length, wish));
+      expectSameAsStepwise(
+          SeekTarget::length, shape, wishOf(SeekTarget::length, wish),
+          std::to_string(digits) + " digits: " + describe(shape, SeekTarget::length, wish));
     }
   }
 }
@@ -332,7 +336,8 @@ TEST(FastSearchTest, EveryTighterLimitEndsTooLong) {
   const SeekResult unlimited = seekFast(SeekTarget::length, shape, wish, nullptr, SeekRules{});
   ASSERT_EQ(unlimited.end, SeekEnd::wishMet);
   SeekRules rules;
-  for (rules.mostEvaluated = 0; rules.mostEvaluated < unlimited.evaluated; rules.mostEvaluated += 97) {
+  for (rules.mostEvaluated = 0; rules.mostEvaluated < unlimited.evaluated;
+       rules.mostEvaluated += 97) {
     EXPECT_EQ(seekFast(SeekTarget::length, shape, wish, nullptr, rules).end, SeekEnd::tooLong)
         << rules.mostEvaluated;
   }

@@ -10,8 +10,8 @@
 
 #include <atomic>
 #include <chrono>
-#include <cstdint>
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -123,8 +123,7 @@ TEST(RaiseScanTest, StopsAfterTheDecisiveRaise) {
 // 15 digits make later raises fall short again and again. (On more threads
 // the count depends on how the threads are scheduled.)
 TEST(RaiseScanTest, NoChunkBeyondTheDecisiveRaiseIsJudged) {
-  const SeekMeasure measure =
-      lengthMeasure(3.774107968546404, 3.774107968546396, 0, 300000);
+  const SeekMeasure measure = lengthMeasure(3.774107968546404, 3.774107968546396, 0, 300000);
   const RaiseScan alone = scanRaises(measure, 1, 1, 100000000, {}, 1);
   ASSERT_TRUE(alone.found);
   ASSERT_GT(alone.raises, serialRaises + chunkRaises);
@@ -176,8 +175,7 @@ TEST(RaiseScanTest, LinesOfALongScanShowRaisesOfTheClimb) {
 
 // The lines of a scan that decides show raises before the decisive one.
 TEST(RaiseScanTest, LinesComeBeforeTheDecisiveRaise) {
-  const SeekMeasure measure =
-      lengthMeasure(3.774107968546404, 3.774107968546396, 0, 80000000);
+  const SeekMeasure measure = lengthMeasure(3.774107968546404, 3.774107968546396, 0, 80000000);
   std::vector<double> shown;
   const RaiseScan scan =
       scanRaises(measure, 1, 1, 100000000, [&shown](double bValue) { shown.push_back(bValue); });

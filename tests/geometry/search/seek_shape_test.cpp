@@ -8,12 +8,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <vector>
+
 #include "geometry/evaluate_shape.h"
 #include "support/cone_builders.h"
 #include "support/seek_reports.h"
-
-#include <cmath>
-#include <vector>
 
 namespace {
 
@@ -27,7 +27,8 @@ struct Search {
 // Runs one search on radii 2 and 3, A = 1, with B as /B would give it.
 Search runSearch(Wish kind, double value, double givenB = 1) {
   const ConeShape shape = shapeOf(2, 3, 1, givenB);
-  const ConeWish wish = wishOf(kind == Wish::length ? SeekTarget::length : SeekTarget::theta, value);
+  const ConeWish wish =
+      wishOf(kind == Wish::length ? SeekTarget::length : SeekTarget::theta, value);
   Search search;
   search.result = kind == Wish::length ? seekLength(shape, wish, &search.reports)
                                        : seekTheta(shape, wish, &search.reports);

@@ -41,7 +41,7 @@ TEST(SeekToleranceTest, FinalDifferenceMeetsTheWish) {
       {std::nextafter(1e-14, 1.0), 1e-3, false},
       {1e-10, 100, true},
       {-1e-10, 100, true},
-      {5e-11, 100, true},   // a relative 5e-13: met within 1e-12, not within 1e-13
+      {5e-11, 100, true},  // a relative 5e-13: met within 1e-12, not within 1e-13
       {1.0000001e-10, 100, false},
       {5e-10, 100, false},  // a relative 5e-12: not met within 1e-12, met within 1e-11
       {-5e-10, 100, false},
