@@ -10,16 +10,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-sudo=""
-[[ $(id -u) -eq 0 ]] || sudo=sudo
-needed=(g++-aarch64-linux-gnu qemu-user libmpfr-dev:arm64 libgmp-dev:arm64 libgtest-dev:arm64 libc6-dev:arm64)
-if ! dpkg -s "${needed[@]}" >/dev/null 2>&1; then
-  # arm64 packages come from the same archive; adding the architecture only
-  # adds its package lists.
-  dpkg --print-foreign-architectures | grep -qx arm64 || $sudo dpkg --add-architecture arm64
-  $sudo apt-get update
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${needed[@]}"
-fi
+# The cross compiler, qemu-user and the arm64 libraries, which come from the
+# same archive: adding the architecture only adds its package lists.
+bash tools/deps.sh aarch64
 
 cmake --preset aarch64
 cmake --build --preset aarch64

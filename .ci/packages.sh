@@ -18,12 +18,7 @@ root=$PWD
 recorded=$root/tests/golden/length_search
 work=$(mktemp -d)
 source .ci/wine-env.sh
-if ! command -v lintian >/dev/null; then
-  sudo=""
-  [[ $(id -u) -eq 0 ]] || sudo=sudo
-  $sudo apt-get update
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends lintian
-fi
+bash tools/deps.sh ci
 # Wine's helper processes inherit this script's output; end them with it.
 trap 'rm -rf "$work"; /usr/lib/wine/wineserver -k 2>/dev/null || true' EXIT
 

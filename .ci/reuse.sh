@@ -8,10 +8,5 @@
 # LICENSES/. Installs Debian's reuse when it is missing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-if ! command -v reuse >/dev/null; then
-  sudo=""
-  [[ $(id -u) -eq 0 ]] || sudo=sudo
-  $sudo apt-get update
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends reuse
-fi
+bash tools/deps.sh reuse
 reuse lint

@@ -178,7 +178,8 @@ TEST(LatticeView, TheSphereIsTheLatticesAndTheDocumentWellFormed) {
   const std::string lattice = drawSideView(shape, geometry, "hypercone", true, {12, 0.5});
   EXPECT_EQ(solid.find("<g id=\"lattice\""), std::string::npos);
   EXPECT_NE(lattice.find("bounding sphere r = 3.316"), std::string::npos);  // 3.066 + 0.25
-  if (access("/usr/bin/xmllint", X_OK) != 0) GTEST_SKIP() << "xmllint is not installed";
+  ASSERT_EQ(access("/usr/bin/xmllint", X_OK), 0)
+      << "xmllint (libxml2-utils) is not installed; `bash tools/deps.sh test` installs it";
   const std::string path = testing::TempDir() + "lattice_view_" + std::to_string(getpid()) + ".svg";
   std::ofstream(path, std::ios::binary) << lattice;
   EXPECT_EQ(std::system(("/usr/bin/xmllint --noout '" + path + "' 2>&1").c_str()), 0);

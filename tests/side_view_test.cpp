@@ -38,7 +38,8 @@ bool wellFormed(const std::string& svg, const std::string& name) {
 using SideViewTest = SideViewDrawingTest;
 
 TEST_F(SideViewTest, EveryDocumentIsWellFormedXml) {
-  if (!haveXmllint()) GTEST_SKIP() << "xmllint (libxml2-utils) is not installed";
+  ASSERT_TRUE(haveXmllint()) << "xmllint (libxml2-utils) is not installed;"
+                                " `bash tools/deps.sh test` installs it";
   for (const auto& [row, drawn, profile, outline] : drawings_) {
     EXPECT_TRUE(wellFormed(drawn.svg, row.name)) << row.name;
   }

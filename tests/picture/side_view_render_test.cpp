@@ -7,8 +7,7 @@
 // lie where its inner surface puts them; and lattices and walls over the
 // extremes of what is accepted render too.
 //
-// Without rsvg-convert the whole test exits with status 77, which CTest
-// reports as skipped.
+// Without rsvg-convert the whole test fails, saying so.
 #include <gtest/gtest.h>
 #include <png.h>
 #include <unistd.h>
@@ -31,7 +30,6 @@
 
 namespace {
 
-constexpr int skippedStatus = 77;
 constexpr const char* renderer = "/usr/bin/rsvg-convert";
 
 struct Image {
@@ -225,8 +223,10 @@ TEST(ShellSideViewRenderTest, InnerOutlineAndShadedWallLieWhereTheGeometryPutsTh
 int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
   if (access(renderer, X_OK) != 0) {
-    std::printf("rsvg-convert (librsvg2-bin) is not installed: side views not rendered\n");
-    return skippedStatus;
+    std::printf(
+        "rsvg-convert (librsvg2-bin) is not installed, so no side view is rendered;"
+        " `bash tools/deps.sh test` installs it.\n");
+    return 1;
   }
   return RUN_ALL_TESTS();
 }

@@ -1,27 +1,23 @@
 // SPDX-FileCopyrightText: 2026 The vesk authors
 // SPDX-License-Identifier: MIT
 //
-// The README's promises, run as a new user would meet them.
+// The README's promises, checked against the built tool.
 //
 // Its two set-up commands (the run command and the test command, the two
-// indented lines of "Build and run") are taken from README.md and run exactly
-// as written in a fresh copy of the tree's files: the run command must build
-// the tool alone and write the very cone.inc the README shows, and the test
-// command must pass there. The copy's own instance of this test sees
-// VESK_README_NESTED and skips itself, so the test command does not recurse.
+// indented lines of "Build and run") are proven from nothing by CI, on a
+// freshly built Debian system (.ci/bare-debian.sh). Here the run command's
+// last step, the tool's run, is repeated with the built tool: it must write
+// the very cone.inc that "A run" shows and print the console shown there, as
+// a terminal shows it once the progress line is blanked.
 //
 // The scenes of "Using the file in a scene", "A lattice of straight rods"
 // and "A hollow piece" are rendered in the ray tracer with the files the
 // README's commands write, and each picture must show a lit object: neither
-// blank nor flat. Without the ray tracer, those cases are skipped.
+// blank nor flat.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <set>
 #include <sstream>
@@ -46,14 +42,14 @@ std::vector<std::string> linesOf(const std::string& text) {
 }
 
 // The lines of the README section under `heading` ("## ..."), up to the next
-// heading of that level.
+// heading of that level or the next one below it ("### ...").
 std::vector<std::string> section(const std::string& heading) {
   const std::vector<std::string> lines =
       linesOf(readWholeFile((sourceDir / "README.md").string()).value_or(""));
   std::vector<std::string> body;
   bool inside = false;
   for (const std::string& line : lines) {
-    if (line.rfind("## ", 0) == 0) {
+    if (line.rfind("## ", 0) == 0 || line.rfind("### ", 0) == 0) {
       if (inside) break;
       inside = line == heading;
       continue;
@@ -117,102 +113,60 @@ std::vector<std::string> words(const std::string& text) {
   return result;
 }
 
-// The arguments the run command gives the tool: the words after the program
-// of its last step.
-std::vector<std::string> runCommandArguments(const std::string& runCommand) {
-  const std::size_t lastStep = runCommand.rfind("&&");
-  std::vector<std::string> step =
-      words(runCommand.substr(lastStep == std::string::npos ? 0 : lastStep + 2));
-  if (!step.empty()) step.erase(step.begin());
-  return step;
+// The words of the last step of `command`: the program it runs and its
+// arguments.
+std::vector<std::string> lastStepOf(const std::string& command) {
+  const std::size_t lastStep = command.rfind("&&");
+  return words(command.substr(lastStep == std::string::npos ? 0 : lastStep + 2));
 }
 
-std::string quoted(const fs::path& path) {
-  std::string text = "'";
-  for (char c : path.string()) text += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return text + "'";
-}
-
-// Runs `command` with bash in `directory`, its output going to `logName`
-// there. Returns the exit status, or -1 when it did not exit.
-int runShell(const fs::path& directory, const std::string& command, const std::string& logName,
-             const std::string& environment = "") {
-  std::ofstream(directory / (logName + ".sh")) << command << "\n";
-  const std::string line = "cd " + quoted(directory) + " && " + environment + " bash " +
-                           quoted(directory / (logName + ".sh")) + " >" +
-                           quoted(directory / logName) + " 2>&1";
-  const int status = std::system(line.c_str());
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-// The last lines of a log, enough to see why a command failed.
-std::string tailOf(const fs::path& log) {
-  const std::vector<std::string> lines = linesOf(readWholeFile(log.string()).value_or(""));
-  std::string text;
-  for (std::size_t i = lines.size() > 40 ? lines.size() - 40 : 0; i < lines.size(); ++i) {
-    text += lines[i] + "\n";
+// What a terminal shows of `console`: each carriage return goes back to the
+// start of the line, which the next text overwrites; trailing blanks are
+// invisible.
+std::string screenOf(const std::string& console) {
+  std::string screen;
+  for (const std::string& line : linesOf(console)) {
+    std::string shown;
+    std::istringstream parts(line);
+    for (std::string part; std::getline(parts, part, '\r');) {
+      shown = part + (part.size() < shown.size() ? shown.substr(part.size()) : "");
+    }
+    shown.erase(shown.find_last_not_of(' ') + 1);
+    screen += shown + "\n";
   }
-  return text;
+  return screen;
 }
 
-// Copies the files of the source tree that a commit would hold (tracked ones,
-// and new ones git does not ignore), as they stand, into `copy`. False when
-// the source is not a git work tree.
-bool copyTrackedFiles(const fs::path& copy) {
-  const std::string list = "git -C " + quoted(sourceDir) +
-                           " ls-files -z --cached --others --exclude-standard 2>/dev/null";
-  std::FILE* pipe = popen(list.c_str(), "r");
-  if (pipe == nullptr) return false;
-  std::string names;
-  char buffer[4096];
-  for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) {
-    names.append(buffer, got);
-  }
-  if (pclose(pipe) != 0 || names.empty()) return false;
-  std::istringstream in(names);
-  for (std::string name; std::getline(in, name, '\0');) {
-    const fs::path from = sourceDir / name;
-    if (!fs::exists(from)) continue;  // deleted in the work tree, not yet in git
-    fs::create_directories((copy / name).parent_path());
-    fs::copy_file(from, copy / name, fs::copy_options::overwrite_existing);
-  }
-  return true;
-}
-
-TEST(ReadmeCommandsTest, RunAndTestCommandsWorkOnACleanCopy) {
-  if (std::getenv("VESK_README_NESTED") != nullptr) {
-    GTEST_SKIP() << "this run is the README's test command in a copy made by this test";
-  }
+TEST(ReadmeRunTest, ShowsWhatTheRunCommandWrites) {
   const std::optional<SetUpCommands> commands = setUpCommands();
   ASSERT_TRUE(commands.has_value())
       << "\"Build and run\" must show exactly two one-line commands: run and test";
-  // CI runs the README's test command itself.
-  const std::vector<std::string> ci =
-      linesOf(readWholeFile((sourceDir / ".ci/run").string()).value_or(""));
-  EXPECT_NE(std::find(ci.begin(), ci.end(), commands->test), ci.end())
-      << ".ci/run does not run the README's test command: " << commands->test;
+  // The run command ends by running the tool it has just built.
+  std::vector<std::string> arguments = lastStepOf(commands->run);
+  ASSERT_FALSE(arguments.empty());
+  EXPECT_EQ(arguments[0], "./build/default/vesk") << commands->run;
+  arguments.erase(arguments.begin());
 
-  const std::optional<std::string> shownFile =
-      fencedBlockAfter(section("## A run"), "`cone.inc` holds");
+  // "A run" shows that same run.
+  const std::vector<std::string> aRun = section("## A run");
+  const std::vector<std::vector<std::string>> shownCommands = indentedBlocks(aRun);
+  ASSERT_FALSE(shownCommands.empty()) << "\"A run\" shows no command";
+  std::vector<std::string> shownArguments = words(shownCommands[0][0]);
+  ASSERT_GE(shownArguments.size(), 2u);
+  EXPECT_EQ(shownArguments[0] + " " + shownArguments[1], "$ vesk");
+  shownArguments.erase(shownArguments.begin(), shownArguments.begin() + 2);
+  EXPECT_EQ(shownArguments, arguments) << "\"A run\" shows another run than the run command's";
+  const std::optional<std::string> shownConsole = fencedBlockAfter(aRun, "the measures");
+  const std::optional<std::string> shownFile = fencedBlockAfter(aRun, "`cone.inc` holds");
+  ASSERT_TRUE(shownConsole.has_value()) << "\"A run\" shows no console";
   ASSERT_TRUE(shownFile.has_value()) << "\"A run\" shows no cone.inc";
 
-  TemporaryDirectory copy("vesk-readme");
-  ASSERT_FALSE(copy.path().empty());
-  if (!copyTrackedFiles(copy.path())) GTEST_SKIP() << sourceDir << " is not a git work tree";
-
-  ASSERT_EQ(runShell(copy.path(), commands->run, "run.log"), 0) << commands->run << "\n"
-                                                                << tailOf(copy.path() / "run.log");
-  EXPECT_EQ(readWholeFile((copy.path() / "cone.inc").string()).value_or("(no cone.inc)"),
-            *shownFile)
+  const VeskRun run = runVeskExecutable(arguments, "cone.inc");
+  ASSERT_EQ(run.status, 0) << run.console << run.errors;
+  EXPECT_EQ(run.file.value_or("(no cone.inc)"), *shownFile)
       << "the run command's cone.inc differs from the one \"A run\" shows";
-  // The run command builds the tool alone; the test programs come with the
-  // test command.
-  EXPECT_FALSE(fs::exists(copy.path() / "build/default/tests/run_test"))
-      << "the run command built the tests too";
-
-  ASSERT_EQ(runShell(copy.path(), commands->test, "test.log", "VESK_README_NESTED=1"), 0)
-      << commands->test << "\n"
-      << tailOf(copy.path() / "test.log");
+  EXPECT_EQ(screenOf(run.console), *shownConsole)
+      << "the run command's console differs from the one \"A run\" shows";
 }
 
 // True when the image has many colours and the background does not fill it:
@@ -263,14 +217,16 @@ std::optional<RgbImage> renderSceneOfRun(const std::string& rayTracer,
 
 TEST(ReadmeSceneTest, EachSceneShowsTheLitObject) {
   const std::optional<std::string> rayTracer = findRayTracer();
-  if (!rayTracer) GTEST_SKIP() << "the ray tracer (povray) is not installed";
+  ASSERT_TRUE(rayTracer.has_value())
+      << "the ray tracer (povray) is not installed; `bash tools/deps.sh test` installs it";
   const std::optional<SetUpCommands> commands = setUpCommands();
   ASSERT_TRUE(commands.has_value());
 
   // A block may start with a "vesk " line: the command whose file the scene
   // after it (in the same block or a later one) includes. Before the first
   // such line, the run command's file is.
-  std::vector<std::string> arguments = runCommandArguments(commands->run);
+  std::vector<std::string> arguments = lastStepOf(commands->run);
+  if (!arguments.empty()) arguments.erase(arguments.begin());
   int scenes = 0;
   std::optional<RgbImage> firstPicture;  // the README says every scene renders the same
   for (std::vector<std::string> block : indentedBlocks(section("## Using the file in a scene"))) {
@@ -318,7 +274,8 @@ std::optional<CommandAndScene> firstCommandAndScene(const std::string& heading) 
 // includes, and the scene shows the lit lattice without a doubt.
 TEST(ReadmeSceneTest, TheLatticeSceneShowsTheLitLattice) {
   const std::optional<std::string> rayTracer = findRayTracer();
-  if (!rayTracer) GTEST_SKIP() << "the ray tracer (povray) is not installed";
+  ASSERT_TRUE(rayTracer.has_value())
+      << "the ray tracer (povray) is not installed; `bash tools/deps.sh test` installs it";
   const std::optional<CommandAndScene> shown = firstCommandAndScene("## A lattice of straight rods");
   ASSERT_TRUE(shown.has_value()) << "the section shows no command and scene";
   EXPECT_TRUE(renderSceneOfRun(*rayTracer, shown->arguments, "lattice.inc", shown->scene));
@@ -329,7 +286,8 @@ TEST(ReadmeSceneTest, TheLatticeSceneShowsTheLitLattice) {
 // it renders a lit object and the ray tracer has no doubts.
 TEST(ReadmeSceneTest, HollowPieceSceneIsThePicturesAndShowsTheLitObject) {
   const std::optional<std::string> rayTracer = findRayTracer();
-  if (!rayTracer) GTEST_SKIP() << "the ray tracer (povray) is not installed";
+  ASSERT_TRUE(rayTracer.has_value())
+      << "the ray tracer (povray) is not installed; `bash tools/deps.sh test` installs it";
   const std::optional<CommandAndScene> shown = firstCommandAndScene("## A hollow piece");
   ASSERT_TRUE(shown.has_value()) << "the section shows no command and scene";
   const std::vector<std::string>& arguments = shown->arguments;

@@ -14,7 +14,7 @@
 //     rulings of its own hand and not on the other family's.
 // The expected rulings are computed here from the radii, A and B alone.
 //
-// Without the ray tracer the whole test exits with status 77 (skipped).
+// Without the ray tracer the whole test fails, saying so.
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr int skippedStatus = 77;
-
 std::string foundRayTracer;
 
 }  // namespace
@@ -22,8 +20,11 @@ std::string foundRayTracer;
 int runTestsWithRayTracer(int argc, char** argv, const char* testName) {
   const std::optional<std::string> found = findRayTracer();
   if (!found) {
-    std::printf("The ray tracer (povray) is not installed: the %s test is skipped.\n", testName);
-    return skippedStatus;
+    std::printf(
+        "The ray tracer (povray) is not installed, so the %s test cannot run;"
+        " `bash tools/deps.sh test` installs it.\n",
+        testName);
+    return 1;
   }
   foundRayTracer = *found;
   testing::InitGoogleTest(&argc, argv);

@@ -2,14 +2,14 @@
 // SPDX-License-Identifier: MIT
 //
 // The main of a test program that needs the ray tracer in every test: when
-// it is not installed, the program says so and exits with 77, which CTest
-// reports as skipped, never as passed.
+// it is not installed, the program says so and fails, as the test run then
+// does; a missing ray tracer is a gap in the set-up, not a pass.
 #pragma once
 
 #include <string>
 
 // Runs every test with the ray tracer found; without one, prints that
-// `testName` is skipped and returns 77.
+// `testName` cannot run and returns 1.
 int runTestsWithRayTracer(int argc, char** argv, const char* testName);
 
 // The ray tracer's path that runTestsWithRayTracer found.

@@ -17,8 +17,7 @@
 // frame is laid out so that one pixel row is centred just above height 0 and
 // one just below the length: those rows see the end circles themselves.
 //
-// Without the ray tracer the whole test exits with status 77, which CTest
-// reports as skipped.
+// Without the ray tracer the whole test fails, saying so.
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -12,8 +12,7 @@
 // coefficients of both quadrics are seen; the ray tracer must print no
 // warning, and the bounding sphere must change no pixel.
 //
-// Without the ray tracer the whole test exits with status 77, which CTest
-// reports as skipped.
+// Without the ray tracer the whole test fails, saying so.
 #include <gtest/gtest.h>
 
 #include <algorithm>

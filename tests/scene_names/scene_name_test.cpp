@@ -7,8 +7,7 @@
 // one character longer than that is refused too.
 //
 // Each name is parsed in a scene of its own, several ray tracers at a time.
-// Without the ray tracer the whole test exits with status 77, which CTest
-// reports as skipped.
+// Without the ray tracer the whole test fails, saying so.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
