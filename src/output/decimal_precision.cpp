@@ -36,8 +36,10 @@ double fifteenDecimalReadError(double value) {
   if (value == 0 || !std::isfinite(value)) return 0;
   const double error = fifteenDecimalError(value);
   const double unit = unitInLastPlace(value);
-  // Closer than half the smaller gap around `value` (the gap below a power
-  // of two is half a unit): the reader's nearest double is `value` itself.
+  // Closer than half the smaller gap around any double (the gap below a
+  // power of two is half a unit): the reader's nearest double is `value`
+  // itself. One rule for every value keeps a margin over the error's own
+  // rounding, at the cost of more decimals for some texts that would do.
   if (error < unit / 4) return 0;
   return roundToDouble(Extended(error) + unit);
 }

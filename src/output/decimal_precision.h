@@ -11,8 +11,12 @@
 // within about 1e-19; zero for a whole number or one that 15 decimals hold.
 double fifteenDecimalError(double value);
 
-// The most by which the double a correctly rounding reader makes of the
-// 15-decimal text of `value` differs from `value`; zero when it is `value`.
+// A bound on how far the double a correctly rounding reader makes of the
+// 15-decimal text of `value` lies from `value`. It is zero only when the text
+// lies within a quarter of a unit in the last place of `value`, where the
+// reader gets `value` itself back whatever the gaps around it; a text a
+// little farther off (0.1's, at 0.4 of a unit) may still read back exactly,
+// but is counted as the text's error plus one unit.
 double fifteenDecimalReadError(double value);
 
 // The power of ten of the first significant digit of `value` rounded to

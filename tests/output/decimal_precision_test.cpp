@@ -68,4 +68,27 @@ TEST(DecimalPrecisionTest, TextsReadBackWithinTheirBound) {
   }
 }
 
+// The read error is zero only for a text within a quarter of a unit of the
+// value, the one rule for every double; 0.1's text, 0.4 of a unit off, reads
+// back exactly but is counted, so that its coefficients get more decimals.
+TEST(DecimalPrecisionTest, ReadErrorIsZeroOnlyWithinAQuarterUnit) {
+  const struct {
+    const char* name;
+    double value;
+    bool counted;
+  } cases[] = {
+      {"0.25, exact", 0.25, false},
+      {"0.3, 0.2 of a unit off", 0.3, false},
+      {"0.9, 0.2 of a unit off", 0.9, false},
+      {"0.1, 0.4 of a unit off", 0.1, true},
+      {"0.000123, 0.3 of a unit off", 0.000123, true},
+  };
+  for (const auto& c : cases) {
+    const double unit = std::ldexp(1.0, std::ilogb(c.value) - 52);
+    const double expected = c.counted ? fifteenDecimalError(c.value) + unit : 0;
+    EXPECT_EQ(fifteenDecimalReadError(c.value), expected) << c.name;
+  }
+  EXPECT_EQ(std::strtod(fixed(0.1, 15).c_str(), nullptr), 0.1);
+}
+
 }  // namespace
