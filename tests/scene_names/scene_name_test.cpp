@@ -101,16 +101,29 @@ std::map<std::string, bool> parsedAsDeclareNames(const std::vector<std::string>&
   return parsed;
 }
 
-TEST(SceneNameTest, TheRayTracerRefusesEveryReservedWord) {
+// The reserved words in four shares (every fourth word), each a test of its
+// own, so that the shares run side by side.
+constexpr std::size_t wordShares = 4;
+
+class ReservedWordShareTest : public ::testing::TestWithParam<std::size_t> {};
+
+TEST_P(ReservedWordShareTest, TheRayTracerRefusesEveryReservedWord) {
   TemporaryDirectory directory("vesk-names");
   ASSERT_FALSE(directory.path().empty());
-  const std::vector<std::string> words(reservedWords().begin(), reservedWords().end());
+  std::vector<std::string> words;
+  for (std::size_t index = GetParam(); index < reservedWords().size(); index += wordShares) {
+    words.emplace_back(reservedWords()[index]);
+  }
+  ASSERT_FALSE(words.empty());
   const std::map<std::string, bool> parsed = parsedAsDeclareNames(words, directory.path());
   ASSERT_EQ(parsed.size(), words.size()) << "some ray tracer runs failed again and again";
   for (const auto& [word, accepted] : parsed) {
     EXPECT_FALSE(accepted) << word << " is listed as reserved, but the ray tracer reads it";
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Shares, ReservedWordShareTest,
+                         ::testing::Range<std::size_t>(0, wordShares));
 
 TEST(SceneNameTest, TheRayTracerReadsTheNamesVeskAccepts) {
   std::vector<std::string> accepted = {
