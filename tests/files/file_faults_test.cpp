@@ -12,6 +12,7 @@
 #include <poll.h>
 #include <sched.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/ioctl.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
@@ -28,6 +29,7 @@
 #include <optional>
 #include <random>
 #include <set>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <utility>
@@ -559,6 +561,158 @@ TEST_F(FileFaultTest, ConcurrentRunsLeaveOneWholeDeclaration) {
     ++rounds;
   }
   RecordProperty("rounds", rounds);
+}
+
+// Waits for all `children` at most `limit`; those still running then are
+// killed. Returns the statuses (as finish gives them), or nothing when one
+// had to be killed: runs that wait for each other for ever.
+std::optional<std::vector<int>> finishWithin(std::vector<Child>& children,
+                                             std::chrono::seconds limit) {
+  const auto deadline = std::chrono::steady_clock::now() + limit;
+  std::vector<int> statuses;
+  bool stuck = false;
+  for (Child& child : children) {
+    int status = 0;
+    while (waitpid(child.pid, &status, WNOHANG) == 0) {
+      if (std::chrono::steady_clock::now() > deadline) {
+        stuck = true;
+        kill(child.pid, SIGKILL);
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    statuses.push_back(WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status));
+  }
+  if (stuck) return std::nullopt;
+  return statuses;
+}
+
+// Eight runs at once onto one declaration and one picture, each with a pair
+// of its own, round after round: after every round the two names hold the
+// pair of one run, never one run's declaration beside another's picture. In
+// two folders, every other run names them the other way round, so that runs
+// take the two folders from opposite sides and must not wait for each other
+// for ever.
+TEST_F(FileFaultTest, RacingRunsLeaveThePairOfOneRun) {
+  constexpr int runCount = 8;
+  std::vector<std::pair<std::string, std::string>> pairs;
+  for (int run = 0; run < runCount; ++run) {
+    pairs.push_back(pairOf({"/R2", "/R" + std::to_string(3 + run)}));
+  }
+  const auto runOf = [&](const std::optional<std::string>& declaration,
+                         const std::optional<std::string>& picture) {
+    for (int run = 0; run < runCount; ++run) {
+      if (declaration == pairs[run].first && picture == pairs[run].second) return run;
+    }
+    return -1;
+  };
+  const fs::path left = makeDirectory();
+  const fs::path right = makeDirectory();
+  // Each layout's two pairs of names, the second given by every other run.
+  const struct {
+    const char* what;
+    int sides;  // how many pairs of names the runs share out
+    fs::path declaration[2];
+    fs::path picture[2];
+  } layouts[] = {
+      {"one folder",
+       1,
+       {left / "cone.inc", left / "cone.inc"},
+       {left / "side.svg", left / "side.svg"}},
+      {"two folders, crossed",
+       2,
+       {left / "cone.inc", right / "cone.inc"},
+       {right / "side.svg", left / "side.svg"}},
+  };
+  for (const auto& layout : layouts) {
+    const auto start = std::chrono::steady_clock::now();
+    int rounds = 0;
+    while (rounds < 200 && std::chrono::steady_clock::now() - start < std::chrono::seconds(15)) {
+      const std::string where = std::string(layout.what) + ", round " + std::to_string(rounds);
+      std::vector<Child> children;
+      for (int run = 0; run < runCount; ++run) {
+        Launch how{
+            {"/R2", "/R" + std::to_string(3 + run), "/O" + layout.declaration[run % 2].string(),
+             "/V" + layout.picture[run % 2].string()},
+            directory_.string()};
+        children.push_back(launch(how));
+      }
+      const std::optional<std::vector<int>> statuses =
+          finishWithin(children, std::chrono::seconds(60));
+      ASSERT_TRUE(statuses) << where << ": runs that wait for each other";
+      ASSERT_EQ(*statuses, std::vector<int>(runCount, 0)) << where;
+      for (int side = 0; side < layout.sides; ++side) {
+        const int run = runOf(readWholeFile(layout.declaration[side].string()),
+                              readWholeFile(layout.picture[side].string()));
+        ASSERT_NE(run, -1) << where << ": a mixed pair at " << layout.declaration[side];
+        EXPECT_EQ(run % layout.sides, side) << where;
+      }
+      ++rounds;
+    }
+    EXPECT_EQ(namesIn(left), (Names{"cone.inc", "side.svg"})) << layout.what;
+    const Names rightNames = layout.sides == 2 ? Names{"cone.inc", "side.svg"} : Names{};
+    EXPECT_EQ(namesIn(right), rightNames) << layout.what;
+    RecordProperty(std::string("rounds, ") + layout.what, rounds);
+    fs::remove_all(left);
+    fs::remove_all(right);
+    fs::create_directory(left);
+    fs::create_directory(right);
+  }
+}
+
+// The processor time a running child has used so far, in clock ticks.
+long ticksUsed(pid_t pid) {
+  const std::string stat = readWholeFile("/proc/" + std::to_string(pid) + "/stat").value_or("");
+  // The fields after the command's name, which ends with the last ')'; user
+  // and system time are the 12th and 13th of them.
+  std::istringstream fields(stat.substr(std::min(stat.size(), stat.rfind(')') + 2)));
+  std::string field;
+  long ticks = 0;
+  for (int index = 1; index <= 13 && fields >> field; ++index) {
+    if (index >= 12) ticks += std::stol(field);
+  }
+  return ticks;
+}
+
+// A run whose folder another process holds locked waits, asleep, until the
+// lock is given up, and then completes; a signal while it waits ends it by
+// that signal with the old pair in place and no temporary left, also where
+// the temporaries have names from their creation on.
+TEST_F(FileFaultTest, RunWaitsForALockedFolderAndDiesCleanlyThere) {
+  const auto [declaration, picture] = pairOf({"/R2", "/R3"});
+  const std::string oldPicture = "<svg/>\n";
+  const struct {
+    int signalNumber;  // 0: the lock is given up instead
+    bool hideProc;
+  } cases[] = {{0, false}, {SIGINT, false}, {SIGTERM, false}, {0, true}, {SIGHUP, true}};
+  for (const auto& row : cases) {
+    if (row.hideProc && sanitized) continue;
+    const std::string where =
+        "signal " + std::to_string(row.signalNumber) + (row.hideProc ? ", /proc hidden" : "");
+    writeFile(path("cone.inc"), oldScene);
+    writeFile(path("side.svg"), oldPicture);
+    const int folder = open(directory_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_EQ(flock(folder, LOCK_EX), 0) << where;
+    Launch how{{"/R2", "/R3", "/Ocone.inc", "/Vside.svg"}, directory_.string()};
+    how.hideProc = row.hideProc;
+    Child child = launch(how);
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    int early = 0;
+    const bool waiting = waitpid(child.pid, &early, WNOHANG) == 0;
+    if (!waiting && WIFEXITED(early) && WEXITSTATUS(early) == 77) {
+      GTEST_SKIP() << "no mount namespace to hide /proc in";
+    }
+    ASSERT_TRUE(waiting) << where << ": the run did not wait for the lock";
+    EXPECT_LT(ticksUsed(child.pid), sysconf(_SC_CLK_TCK) / 5) << where << ": it spins";
+    EXPECT_EQ(readWholeFile(path("cone.inc")), oldScene) << where;
+    if (row.signalNumber != 0) kill(child.pid, row.signalNumber);
+    close(folder);
+    const int status = finish(child);
+    EXPECT_EQ(status, row.signalNumber == 0 ? 0 : 128 + row.signalNumber) << where;
+    const bool replaced = row.signalNumber == 0;
+    EXPECT_EQ(readWholeFile(path("cone.inc")), replaced ? declaration : oldScene) << where;
+    EXPECT_EQ(readWholeFile(path("side.svg")), replaced ? picture : oldPicture) << where;
+    EXPECT_EQ(namesIn(directory_), (Names{"cone.inc", "side.svg"})) << where;
+  }
 }
 
 // A run that fails after another run completed the same name: the failing
