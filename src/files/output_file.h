@@ -25,6 +25,7 @@
 // exactly once.
 #pragma once
 
+#include <cstdio>
 #include <initializer_list>
 #include <string>
 
@@ -48,9 +49,6 @@ class OutputFile {
   // The errno value of the last open or commit that failed; 0 when none did.
   int error() const { return error_; }
 
-  // True when the open file is a device or a pipe, written as it is.
-  bool writesInPlace() const { return isOpen() && writtenInPlace(*replacement_); }
-
   // True when this open file and `other` would give their texts to one file,
   // however the two names spell it (see sameTarget).
   bool sharesTargetWith(const OutputFile& other) const;
@@ -65,7 +63,14 @@ class OutputFile {
   void discard() { replacement_.reset(); }
 
  private:
-  friend CommitResult commitOutputFiles(std::initializer_list<PendingOutput> outputs);
+  friend CommitResult commitOutputFiles(std::initializer_list<PendingOutput> outputs,
+                                        std::initializer_list<std::FILE*> streams);
+  // Makes the file write through one of `streams` when it is that stream's
+  // open file (see commitOutputFiles). Returns false on failure (see error()).
+  bool writeThroughStreams(std::initializer_list<std::FILE*> streams);
+  // True when the open file is a device or a pipe, written as it is.
+  bool writesInPlace() const;
+
   std::string name_;
   Replacement replacement_;
   int error_ = 0;
@@ -88,7 +93,15 @@ struct CommitResult {
 // order given (see completeReplacements). A failing stage changes no name; a
 // failing move puts the files moved before it back, unless restoreError says
 // that this could not be done. Every file is closed afterwards.
-CommitResult commitOutputFiles(std::initializer_list<PendingOutput> outputs);
+//
+// `streams` are the run's own console and error stream (a null one is left
+// out). A file that is the very open file one of them writes to, under any
+// name, is written in place through that stream's descriptor, at its
+// position, as a pipe is: renaming over it would lose the stream's text. When
+// anything is written in place, the streams are flushed first, so that what
+// they show so far comes before it.
+CommitResult commitOutputFiles(std::initializer_list<PendingOutput> outputs,
+                               std::initializer_list<std::FILE*> streams = {});
 
 // Gives one file its text; true on success, as commitOutputFiles.
 bool commitOutputFile(OutputFile& file, const std::string& text);
