@@ -16,6 +16,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <cwchar>
 #include <string>
 
 #include "files/replace_file.h"
@@ -126,6 +127,29 @@ bool splitFullPath(const std::string& name, std::wstring& folder, std::wstring& 
   last = full.substr(separator + 1);
   return true;
 }
+
+}  // namespace
+
+std::wstring folderIdentity(const ReplacementState& state) {
+  std::wstring folder, last;
+  if (!splitFullPath(state.name, folder, last)) return {};
+  const HANDLE handle = CreateFileW(folder.c_str(), FILE_READ_ATTRIBUTES,
+                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                    OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) return {};
+  BY_HANDLE_FILE_INFORMATION information{};
+  const bool known = GetFileInformationByHandle(handle, &information) != 0;
+  CloseHandle(handle);
+  if (!known) return {};
+  wchar_t text[32];
+  swprintf(text, sizeof text / sizeof text[0], L"%08lx-%08lx%08lx",
+           static_cast<unsigned long>(information.dwVolumeSerialNumber),
+           static_cast<unsigned long>(information.nFileIndexHigh),
+           static_cast<unsigned long>(information.nFileIndexLow));
+  return text;
+}
+
+namespace {
 
 // The text with each LF written as CR LF, as in a text file here.
 std::string withCrLf(const std::string& text) {

@@ -26,7 +26,9 @@
 //     Linux build writes them, with nothing else left; and /O and /V naming
 //     one file by spellings Windows allows, refused;
 //   - /O naming the file that the console is sent to (appended to or
-//     emptied): written in place after the console's text, as on Linux.
+//     emptied): written in place after the console's text, as on Linux;
+//   - eight runs at once onto one pair, round after round: each round
+//     leaves the pair of one run.
 // Prints one line per failure and a closing "N passed, N failed" line; exits
 // non-zero when anything failed.
 #include <fcntl.h>
@@ -657,6 +659,59 @@ std::string checkConsoleFile(const Options& options) {
   return "";
 }
 
+// Eight runs at once onto one declaration and one picture, each with a pair
+// of its own, round after round: every run succeeds, and after every round
+// the two names hold the pair of one run, as the Linux build writes it, with
+// nothing else left.
+std::string checkRacingRuns(const Options& options) {
+  constexpr int runCount = 8;
+  const auto argumentsOf = [](int run) {
+    return std::vector<std::string>{"/R2", "/R" + std::to_string(3 + run), "/Ocone.inc",
+                                    "/Vside.svg"};
+  };
+  std::vector<std::pair<std::string, std::string>> pairs;
+  for (int run = 0; run < runCount; ++run) {
+    const fs::path directory = freshDirectory(options, "racing-linux");
+    std::vector<std::string> command{options.linuxTool};
+    const std::vector<std::string> arguments = argumentsOf(run);
+    command.insert(command.end(), arguments.begin(), arguments.end());
+    Outcome linux = runAndCollect(directory, command);
+    pairs.push_back({withCrLf(linux.entries["cone.inc"]), withCrLf(linux.entries["side.svg"])});
+    fs::remove_all(directory);
+  }
+  const fs::path directory = freshDirectory(options, "racing");
+  const fs::path consoles = freshDirectory(options, "racing-consoles");
+  std::string problem;
+  for (int round = 0; round < 10 && problem.empty(); ++round) {
+    std::vector<pid_t> children;
+    for (int run = 0; run < runCount; ++run) {
+      children.push_back(startOntoFile(directory, windowsCommand(options, argumentsOf(run)),
+                                       consoles / std::to_string(run), false));
+    }
+    for (int run = 0; run < runCount; ++run) {
+      const int status = finishChild(children[run]);
+      // A run the runner never started shows nothing (see runWindows).
+      if (status != 0 && !readFile(consoles / std::to_string(run)).empty()) {
+        problem = "round " + std::to_string(round) + ": status " + std::to_string(status);
+      }
+    }
+    const std::pair<std::string, std::string> onDisk{readFile(directory / "cone.inc"),
+                                                     readFile(directory / "side.svg")};
+    if (problem.empty() && std::find(pairs.begin(), pairs.end(), onDisk) == pairs.end()) {
+      problem = "round " + std::to_string(round) + ": a mixed pair";
+    }
+    std::size_t entries = 0;
+    for ([[maybe_unused]] const fs::directory_entry& entry : fs::directory_iterator(directory)) {
+      ++entries;
+    }
+    if (problem.empty() && entries != 2)
+      problem = "round " + std::to_string(round) + ": files left";
+  }
+  fs::remove_all(directory);
+  fs::remove_all(consoles);
+  return problem;
+}
+
 bool parseOptions(int argc, char** argv, Options& options) {
   for (int i = 1; i + 1 < argc; i += 2) {
     const std::string key = argv[i];
@@ -718,6 +773,7 @@ int main(int argc, char** argv) {
   tally.record(" declaration and picture together", checkPair(options));
   tally.record(" one file under two spellings", checkSameFileSpellings(options));
   tally.record(" the console's own file", checkConsoleFile(options));
+  tally.record(" racing runs on one pair", checkRacingRuns(options));
 
   Choices choices{std::mt19937_64(options.seed)};
   std::vector<Request> requests;
@@ -738,7 +794,7 @@ int main(int argc, char** argv) {
   std::printf(
       "windows_compare: %zu recorded runs, 3 size-limit runs, 2 killed runs, "
       "a declaration with its picture, 4 same-file spellings, the console's own file, "
-      "%d requests (seed %llu)\n",
+      "10 rounds of 8 racing runs, %d requests (seed %llu)\n",
       recorded.size(), options.requests, static_cast<unsigned long long>(options.seed));
   for (const auto& [status, count] : tally.statuses) {
     std::printf("windows_compare: %d requests end with status %d\n", count, status);
