@@ -55,7 +55,8 @@ constexpr bool sanitized = false;
 struct Launch {
   Arguments arguments;    // without the tool's own name
   std::string directory;  // the working directory
-  enum class Console { null, pipe, closed } console = Console::null;
+  // A pipe, one whose reader is gone before the run starts, closed, or /dev/null.
+  enum class Console { null, pipe, brokenPipe, closed } console = Console::null;
   bool closeAllStandard = false;  // 0, 1 and 2 all closed
   rlim_t sizeLimit = RLIM_INFINITY;
   bool ignoreSizeSignal = false;  // SIGXFSZ ignored, as `trap '' XFSZ` does
@@ -80,7 +81,13 @@ Child launch(const Launch& how) {
   for (std::string& argument : argv) pointers.push_back(argument.data());
   pointers.push_back(nullptr);
   int pipeEnds[2] = {-1, -1};
-  if (how.console == Launch::Console::pipe && pipe2(pipeEnds, O_CLOEXEC) != 0) return {};
+  const bool piped =
+      how.console == Launch::Console::pipe || how.console == Launch::Console::brokenPipe;
+  if (piped && pipe2(pipeEnds, O_CLOEXEC) != 0) return {};
+  if (how.console == Launch::Console::brokenPipe) {
+    close(pipeEnds[0]);
+    pipeEnds[0] = -1;
+  }
 
   Child child;
   child.pid = fork();
@@ -111,7 +118,7 @@ Child launch(const Launch& how) {
       close(0);
       close(1);
       close(2);
-    } else if (how.console == Launch::Console::pipe) {
+    } else if (piped) {
       dup2(pipeEnds[1], 1);
     } else if (how.console == Launch::Console::closed) {
       close(1);
@@ -346,6 +353,20 @@ TEST_F(FileFaultTest, ClosedPipeEndsTheRunWithoutAFile) {
               existed ? std::optional<std::string>("old\n") : std::nullopt);
     EXPECT_EQ(namesIn(directory_), existed ? Names{"new.inc"} : Names{});
   }
+}
+
+// A console whose reader is gone takes nothing, and the run's first write to
+// it comes when the files are already replaced, as the console's text is
+// kept until the end: the run ends by SIGPIPE, and the files are the new ones.
+TEST_F(FileFaultTest, ConsoleClosedAfterTheFilesEndsTheRunWithTheNewFiles) {
+  const auto [declaration, picture] = pairOf({"/R2", "/R3"});
+  writeFile(path("cone.inc"), oldScene);
+  Launch how{
+      {"/R2", "/R3", "/Ocone.inc", "/Vside.svg"}, directory_.string(), Launch::Console::brokenPipe};
+  EXPECT_EQ(runTool(how), 128 + SIGPIPE);
+  EXPECT_EQ(readWholeFile(path("cone.inc")), declaration);
+  EXPECT_EQ(readWholeFile(path("side.svg")), picture);
+  EXPECT_EQ(namesIn(directory_), (Names{"cone.inc", "side.svg"}));
 }
 
 // A signal while the run waits on a full console pipe: each output name, the
