@@ -181,10 +181,10 @@ int runVesk(const std::vector<std::string>& arguments, std::FILE* console, std::
     return info == InfoRequest::help ? exitSuccess : exitEmptyCommandLine;
   }
 
-  // degreesPerRadian() is computed once, on first use; the object name starts
-  // as "hypercone" in ConeRequest itself.
   const ErrorStream errorStream = errorStreamFor(console, errors);
   ConeRequest request;
+  // Whatever ends the run discards what it staged, so that no temporary
+  // outlives it.
   try {
     parseCommandLine(arguments, request);
     finishRequest(request);
