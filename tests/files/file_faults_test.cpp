@@ -720,14 +720,25 @@ TEST_F(FileFaultTest, RunWaitsForALockedFolderAndDiesCleanlyThere) {
     int early = 0;
     const bool waiting = waitpid(child.pid, &early, WNOHANG) == 0;
     if (!waiting && WIFEXITED(early) && WEXITSTATUS(early) == 77) {
+      close(folder);
       GTEST_SKIP() << "no mount namespace to hide /proc in";
     }
     ASSERT_TRUE(waiting) << where << ": the run did not wait for the lock";
     EXPECT_LT(ticksUsed(child.pid), sysconf(_SC_CLK_TCK) / 5) << where << ": it spins";
     EXPECT_EQ(readWholeFile(path("cone.inc")), oldScene) << where;
-    if (row.signalNumber != 0) kill(child.pid, row.signalNumber);
-    close(folder);
-    const int status = finish(child);
+    int status = 0;
+    if (row.signalNumber != 0) {
+      // The signal ends the run while the folder is still locked.
+      kill(child.pid, row.signalNumber);
+      std::vector<Child> waited{child};
+      const std::optional<std::vector<int>> ended = finishWithin(waited, std::chrono::seconds(10));
+      close(folder);
+      ASSERT_TRUE(ended) << where << ": the signal did not end the waiting run";
+      status = ended->front();
+    } else {
+      close(folder);
+      status = finish(child);
+    }
     EXPECT_EQ(status, row.signalNumber == 0 ? 0 : 128 + row.signalNumber) << where;
     const bool replaced = row.signalNumber == 0;
     EXPECT_EQ(readWholeFile(path("cone.inc")), replaced ? declaration : oldScene) << where;
