@@ -682,7 +682,7 @@ std::string checkRacingRuns(const Options& options) {
   const fs::path directory = freshDirectory(options, "racing");
   const fs::path consoles = freshDirectory(options, "racing-consoles");
   std::string problem;
-  for (int round = 0; round < 10 && problem.empty(); ++round) {
+  for (int round = 0; round < 40 && problem.empty(); ++round) {
     std::vector<pid_t> children;
     for (int run = 0; run < runCount; ++run) {
       children.push_back(startOntoFile(directory, windowsCommand(options, argumentsOf(run)),
@@ -794,7 +794,7 @@ int main(int argc, char** argv) {
   std::printf(
       "windows_compare: %zu recorded runs, 3 size-limit runs, 2 killed runs, "
       "a declaration with its picture, 4 same-file spellings, the console's own file, "
-      "10 rounds of 8 racing runs, %d requests (seed %llu)\n",
+      "40 rounds of 8 racing runs, %d requests (seed %llu)\n",
       recorded.size(), options.requests, static_cast<unsigned long long>(options.seed));
   for (const auto& [status, count] : tally.statuses) {
     std::printf("windows_compare: %d requests end with status %d\n", count, status);
