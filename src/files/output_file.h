@@ -6,11 +6,13 @@
 // over them. At every moment, whatever ends the run (an error, a full disk,
 // a size limit, SIGINT, SIGTERM, SIGHUP or SIGPIPE), each name holds its
 // whole old bytes or its whole new ones, or stays absent; the files given as
-// one are all old or all new, never mixed, unless a failed commit says that
-// an old one could not be put back (restoreError); and no temporary or second
-// name is left beside them. Only a kill that no process can catch (SIGKILL)
-// may leave a hidden ".vesk-*" name behind, and even then each file is whole.
-// A device or a pipe has no content to replace and is written as it is.
+// one are all old or all new, never mixed, also when other runs replace the
+// same names at the same moment, unless a failed commit says that an old one
+// could not be put back (restoreError); and no temporary or second name is
+// left beside them. Only a kill that no process can catch (SIGKILL) may leave
+// a hidden ".vesk-*" name behind, and even then each file is whole. A device
+// or a pipe has no content to replace and is written as it is, and so is the
+// very file that the run's console writes to.
 //
 // OutputFile: an output file named on the command line (the declaration of
 // /O, the picture of /V), owned by the run from the moment its switch is read

@@ -71,14 +71,16 @@ struct Completion {
 };
 
 // Completes the staged replacements `states` together. Devices and pipes are
-// written first, in their order; then every temporary gets its name, the old
-// file of each name but the last is kept under a second name, and the
-// temporaries are moved over their names back to back, in their order, with
-// the signals held. When a move fails, the names moved before it get their
-// old files back (or, where they were new, vanish again), and the kept names
-// go. restoreError is set only when that could not be done, for want of a
-// second name on the file system or of the permission to move it back.
-// Afterwards each directory is flushed and every state is closed.
+// written first, in their order; then, with every folder concerned locked
+// against other runs (waiting for a lock another run holds, with the signals
+// let through), every temporary gets its name, the old file of each name but
+// the last is kept under a second name, and the temporaries are moved over
+// their names back to back, in their order, with the signals held. When a
+// move fails, the names moved before it get their old files back (or, where
+// they were new, vanish again), and the kept names go. restoreError is set
+// only when that could not be done, for want of a second name on the file
+// system or of the permission to move it back. Afterwards each directory is
+// flushed and every state is closed.
 Completion completeReplacements(std::span<ReplacementState* const> states);
 
 // Removes a temporary not yet moved into place and closes what is open; the
