@@ -5,9 +5,9 @@
 // switch each one is.
 //
 // The five plain switches (/PB, /P3, /NS, /NB, /C) are set here; every value switch
-// (/R, /L, /T, /A, /B, /O, /V, /N, /S) is handed with its value to the value
-// processing of switch_values.h. An argument that no switch takes and a plain
-// switch given twice end the run through reportError.
+// (/R, /L, /T, /A, /B, /O, /V, /W, /D, /N, /S) is handed with its value to the
+// value processing of switch_values.h. An argument that no switch takes and a
+// plain switch given twice end the run through reportError.
 #pragma once
 
 #include <string>
@@ -20,6 +20,7 @@
 void parseCommandLine(const std::vector<std::string>& arguments, ConeRequest& request);
 
 // True when `text` is the switch of `pattern`: a lower-case letter followed by
-// a second lower-case letter, or by '!' when the letter must stand alone.
-// Letter case does not matter and one leading '/' or '-' is skipped.
+// a second lower-case letter or a digit ("p3"), or by '!' when the letter must
+// stand alone. Letter case does not matter and one leading '/' or '-' is
+// skipped.
 bool matchSwitch(const char* pattern, const std::string& text);
