@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The vesk authors
 // SPDX-License-Identifier: MIT
 //
-// The error stream: the echo of the messages and the system's reasons.
+// The error stream: the echo of the messages, the system's reasons and the
+// notes.
 #include "app/error_stream.h"
 
 #include <cstring>
@@ -31,5 +32,13 @@ void echoMessage(const ErrorStream& errors, const std::string& message) {
 void reportReason(const ErrorStream& errors, const std::string& name, int errorNumber) {
   if (errors.stream == nullptr) return;
   std::fprintf(errors.stream, "vesk: %s: %s\n", name.c_str(), std::strerror(errorNumber));
+  std::fflush(errors.stream);
+}
+
+void writeNotes(const ErrorStream& errors, const std::vector<std::string>& notes) {
+  if (errors.stream == nullptr || notes.empty()) return;
+  for (const std::string& note : notes) {
+    std::fprintf(errors.stream, "vesk: note: %s\n", note.c_str());
+  }
   std::fflush(errors.stream);
 }
