@@ -9,7 +9,8 @@
 // error stream is not the same open file as the console, so that a terminal
 // shows each line once. The system's reason for a failed open or write of the
 // output file always goes there, as "vesk: NAME: REASON", and so does each
-// note, as "vesk: note: NOTE": the console never holds either.
+// note, as "vesk: note: NOTE": the console never holds either. Every text is
+// written as terminal text (terminal_text.h).
 #pragma once
 
 #include <cstdio>
@@ -24,7 +25,7 @@ struct ErrorStream {
 // The error stream for a run whose console is `console`; `errors` may be null.
 ErrorStream errorStreamFor(std::FILE* console, std::FILE* errors);
 
-// Writes each line of `message` after "vesk: ", when echoMessages is set.
+// Writes the message line `message` after "vesk: ", when echoMessages is set.
 void echoMessage(const ErrorStream& errors, const std::string& message);
 
 // Writes "vesk: NAME: REASON" with the system's text for `errorNumber`.

@@ -24,6 +24,7 @@
 #include "app/search_refusal.h"
 #include "app/shell_refusal.h"
 #include "app/switch_values.h"
+#include "app/terminal_text.h"
 #include "app/usage.h"
 #include "geometry/cone_geometry.h"
 #include "geometry/evaluate_shape.h"
@@ -162,7 +163,7 @@ void writeRequestNotes(ConeRequest& request, std::FILE* console, const ErrorStre
 // reasons the system gave. Returns the run's exit status.
 int reportRunError(const RunError& error, std::FILE* console, const ErrorStream& errorStream) {
   if (error.showUsage()) printUsage(console);
-  std::fputs(error.what(), console);
+  std::fputs(terminalLine(error.what()).c_str(), console);
   // The console's text comes first also when both streams share one file.
   // Apart, the console is left to its own flush at the end, where a
   // failed write is still seen with its reason.

@@ -3,7 +3,8 @@
 //
 // The error stream as a user meets it, through the real executable: the notes
 // on readings that may surprise, beside a console and files that are those of
-// the request spelled plainly.
+// the request spelled plainly, and the terminal text of every echoed argument
+// or file name.
 #include "app/error_stream.h"
 
 #include <gtest/gtest.h>
@@ -13,10 +14,12 @@
 #include <string>
 #include <vector>
 
+#include "app/terminal_text.h"
 #include "support/directory_listing.h"
 #include "support/run_vesk.h"
 #include "support/spawn_child.h"
 #include "support/temporary_directory.h"
+#include "support/usage_text.h"
 
 namespace {
 
@@ -129,6 +132,71 @@ TEST(ErrorStream, NotesLeaveTheRunAsThePlainSpellingDoesIt) {
     EXPECT_EQ(shared.console,
               banner + noteLines(row.notes) + plainShared.console.substr(banner.size()))
         << where;
+  }
+}
+
+TEST(TerminalText, WritesEveryControlByteAsItsHexCode) {
+  std::string all;
+  for (int byte = 0; byte < 256; ++byte) all.push_back(static_cast<char>(byte));
+  std::string expected;
+  for (int byte = 0; byte < 0x20; ++byte) {
+    static constexpr char hex[] = "0123456789ABCDEF";
+    expected += std::string("\\x") + hex[byte >> 4] + hex[byte & 0xf];
+  }
+  expected += all.substr(0x20, 0x7f - 0x20) + "\\x7F" + all.substr(0x80);
+  EXPECT_EQ(terminalText(all), expected);
+
+  // A message keeps the line feed that ends it, and only that one.
+  EXPECT_EQ(terminalLine("a\nb\n"), "a\\x0Ab\n");
+  EXPECT_EQ(terminalLine("a\n\n"), "a\\x0A\n");
+  EXPECT_EQ(terminalLine("a\r"), "a\\x0D");
+  EXPECT_EQ(terminalLine(""), "");
+}
+
+// An argument or a file name that holds control bytes reaches neither stream
+// raw: not in the console's message, nor in its echo, the system's reason or
+// a note. UTF-8 bytes pass as they are.
+TEST(ErrorStream, ArgumentsAndFileNamesReachTheStreamsAsTerminalText) {
+  const std::string usage = banner + usageText;
+  const struct {
+    Arguments arguments;
+    std::string console;  // empty: as the run of `plain` gives it
+    std::string errors;
+    Arguments plain{};
+  } cases[] = {
+      {{"/R2", "/R3", "/O", "nodir\x1b]0;pwned\a/x.inc"},
+       usage + "Error opening output file: nodir\\x1B]0;pwned\\x07/x.inc\n",
+       "vesk: Error opening output file: nodir\\x1B]0;pwned\\x07/x.inc\n"
+       "vesk: nodir\\x1B]0;pwned\\x07/x.inc: No such file or directory\n"},
+      {{"/X\x1b[2J\r"},
+       usage + "ERROR: invalid parameter: /X\\x1B[2J\\x0D\n",
+       "vesk: ERROR: invalid parameter: /X\\x1B[2J\\x0D\n"},
+      {{"/R2", "/R3", "/Ocone.inc", "/N", "a\nvesk: b\x7f"},
+       usage + "ERROR: invalid object name: a\\x0Avesk: b\\x7F\n",
+       "vesk: ERROR: invalid object name: a\\x0Avesk: b\\x7F\n"},
+      {{"/R2", "/R3", "/O", "c\xc3\xb4ne/x.inc"},
+       usage + "Error opening output file: c\xc3\xb4ne/x.inc\n",
+       "vesk: Error opening output file: c\xc3\xb4ne/x.inc\n"
+       "vesk: c\xc3\xb4ne/x.inc: No such file or directory\n"},
+      {{"/R2", "/R3", "/Ocone.inc", "/NS\x1b[31m\t"},
+       "",
+       "vesk: note: /NS\\x1B[31m\\x09 was read as /NS, ignoring \\x1B[31m\\x09\n",
+       {"/R2", "/R3", "/Ocone.inc", "/NS"}},
+  };
+  for (const auto& row : cases) {
+    const std::string where = testing::PrintToString(row.arguments);
+    const Outcome run = runTool(row.arguments);
+    if (row.console.empty()) {
+      EXPECT_EQ(run.status, 0) << where;
+      EXPECT_EQ(run.console, runTool(row.plain).console) << where;
+    } else {
+      EXPECT_EQ(run.status, 2) << where;
+      EXPECT_EQ(run.console, row.console) << where;
+    }
+    EXPECT_EQ(run.errors, row.errors) << where;
+    // On one terminal no escape or bell comes through either.
+    const Outcome shared = runTool(row.arguments, true);
+    EXPECT_EQ(shared.console.find_first_of("\x1b\a\x7f"), std::string::npos) << where;
   }
 }
 
