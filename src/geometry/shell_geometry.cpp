@@ -12,14 +12,17 @@
 #include <cmath>
 
 #include "arith/extended.h"
+#include "geometry/end_planes.h"
+#include "geometry/evaluate_shape.h"
 #include "geometry/inner_surface.h"
 #include "geometry/wall_thickness.h"
 
 namespace {
 
-// pi rounded to the extended format: four times atan(1) as degreesPerRadian
-// takes it (0x0.c90fdaa22168c235 * 2^0), which is exact.
-const Extended piExtended = extendedOfBits({0xc90fdaa22168c235u, 16383 + 1});
+// pi rounded to the extended format: four times the rounded atan(1) that
+// degreesPerRadian takes, which is exact, a power of two changing only the
+// exponent.
+const Extended piExtended = arcTangentOfOne() * 4.0;
 
 Extended innerSquareAt(double u, double v, double height) {
   return Extended(u) + Extended(v) * (Extended(height) * height);
@@ -29,16 +32,11 @@ double innerRadiusAt(double u, double v, double height) {
   return roundToDouble(sqrtExtended(innerSquareAt(u, v, height)));
 }
 
-bool waistBetweenEnds(const ConeGeometry& geometry) {
-  return (geometry.endHeight1 < 0) != (geometry.endHeight2 < 0);
-}
-
 // The inner surface's least squared radius between the end planes: at the
 // waist when it lies between them, else at the end nearer it (v > 0).
 Extended leastInnerSquare(const ConeGeometry& geometry, double u, double v) {
   if (waistBetweenEnds(geometry)) return Extended(u);
-  const bool firstNearer = std::fabs(geometry.endHeight1) < std::fabs(geometry.endHeight2);
-  return innerSquareAt(u, v, firstNearer ? geometry.endHeight1 : geometry.endHeight2);
+  return innerSquareAt(u, v, firstEndNearer(geometry) ? geometry.endHeight1 : geometry.endHeight2);
 }
 
 // pi ((A^2 - u)(y2 - y1) + (A^2/B^2 - v)(y2^3 - y1^3) / 3), the outer
