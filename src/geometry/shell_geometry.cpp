@@ -84,7 +84,7 @@ ShellOutcome evaluateShell(const ConeShape& shape, const ConeGeometry& geometry,
   const double upper = std::max(geometry.endHeight1, geometry.endHeight2);
   const WallSurfaces surfaces{geometry.inverseASquared, geometry.inverseBSquared, shell.uValue,
                               shell.vValue};
-  const ThicknessRange range = wallThicknessRange(surfaces, lower, upper);
+  const ThicknessRange range = wallThicknessRange(surfaces, geometry);
   if (!(range.least > Extended(thinnestWall) * pieceSize(shape, geometry))) {
     return refusal(ShellFault::tooThin);
   }

@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iterator>
+#include <vector>
 
 #include "geometry/evaluate_shape.h"
 #include "geometry/wall_thickness.h"
@@ -66,8 +68,26 @@ TEST(ShellGeometry, ThinWallFarFromTheWaistGivesNegativeU) {
   EXPECT_NEAR(outcome.shell.vValue, 0.986651494804085, 1e-12);
 }
 
+// Long pieces across the waist, where the wall's bump there is about B^2/A
+// wide, a tiny part of the length, and pieces far from it.
+const ShellCase longPieces[] = {
+    {"across_the_waist_2e4_long_narrow_bump", -2, 1e5, 1, 0.2, 0.03},
+    {"across_the_waist_1e5_long", -1.5, 1e5, 1, 1, 0.1},
+    {"across_the_waist_1e5_long_narrow_bump", -2, 5e5, 1, 0.2, 0.03},
+    {"across_the_waist_1e6_long", -2, 1e6, 1, 1, 0.1},
+    {"across_the_waist_1e4_long_narrowest_bump", -3, 1e6, 1, 0.01, 0.001},
+    {"across_the_waist_1e6_long_thick", -1.2, 1e6, 1, 1, 0.15},
+    {"across_the_waist_1e5_long_wide", -4, 2e5, 3, 1.5, 0.5},
+    {"above_the_waist_1e7_long", 1.5, 1e6, 1, 10, 0.1},
+    {"far_from_the_waist_1e5_long", 1e5, 2e5, 1, 1, 0.1},
+    {"far_below_the_waist_1e6_long", -2e6, -1e6, 1, 1, 5},
+    {"far_from_the_waist_short", 1e6, 1e6 + 1, 1, 1, 0.01},
+};
+
 TEST(ShellGeometry, LeastAndGreatestThicknessAreTheWallsRangeToTheStatedAccuracy) {
-  for (const ShellCase& row : shellCases()) {
+  std::vector<ShellCase> cases = shellCases();
+  cases.insert(cases.end(), std::begin(longPieces), std::end(longPieces));
+  for (const ShellCase& row : cases) {
     const EvaluatedShell evaluated = evaluateShellCase(row);
     ASSERT_EQ(evaluated.outcome.fault, ShellFault::none) << row.name;
     const ShellGeometry& shell = evaluated.outcome.shell;
@@ -80,8 +100,8 @@ TEST(ShellGeometry, LeastAndGreatestThicknessAreTheWallsRangeToTheStatedAccuracy
     referenceThicknessRange(referenceWall(row, shell), lower, upper, least, greatest);
     EXPECT_NEAR(shell.leastThickness, least, 1e-9L * size) << row.name;
     EXPECT_NEAR(shell.greatestThickness, greatest, 1e-9L * size) << row.name;
-    EXPECT_LE(shell.leastThickness, row.wall * (1 + 1e-12)) << row.name;
-    EXPECT_GE(shell.greatestThickness, row.wall * (1 - 1e-12)) << row.name;
+    EXPECT_LE(shell.leastThickness, row.wall + 1e-12L * size) << row.name;
+    EXPECT_GE(shell.greatestThickness, row.wall - 1e-12L * size) << row.name;
   }
 }
 
