@@ -5,6 +5,7 @@
 #include "app/shell_refusal.h"
 
 #include "app/run_error.h"
+#include "output/written_volume.h"
 
 ShellGeometry settleShell(const ConeShape& shape, const ConeGeometry& geometry,
                           double wallThickness) {
@@ -25,5 +26,8 @@ ShellGeometry settleShell(const ConeShape& shape, const ConeGeometry& geometry,
       reportError("%s wall thickness leaves a wall thinner than 1e-12 of the piece's size\n",
                   errorPrefix);
   }
-  return outcome.shell;
+  // The volume reported is that of the piece as the declaration writes it.
+  ShellGeometry shell = outcome.shell;
+  shell.materialVolume = writtenMaterialVolume(shape, geometry, shell);
+  return shell;
 }

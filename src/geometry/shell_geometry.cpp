@@ -2,10 +2,10 @@
 // SPDX-License-Identifier: MIT
 //
 // The shell's evaluation: the inner surface from its two conditions, the
-// checks that it makes a wall, and the wall's figures. The radii, the
-// thicknesses and the checks read the rounded u and v, the surface the
-// declaration writes; the volume reads the gaps, which keep a thin wall's
-// digits.
+// checks that it makes a wall, and the wall's figures. Every figure and
+// check reads the rounded u and v, the inner surface the declaration writes
+// them from; the volume is the one between that surface and the outer one of
+// the rounded 1/A^2 and 1/B^2.
 #include "geometry/shell_geometry.h"
 
 #include <algorithm>
@@ -13,16 +13,11 @@
 
 #include "arith/extended.h"
 #include "geometry/end_planes.h"
-#include "geometry/evaluate_shape.h"
 #include "geometry/inner_surface.h"
 #include "geometry/wall_thickness.h"
+#include "geometry/wall_volume.h"
 
 namespace {
-
-// pi rounded to the extended format: four times the rounded atan(1) that
-// degreesPerRadian takes, which is exact, a power of two changing only the
-// exponent.
-const Extended piExtended = arcTangentOfOne() * 4.0;
 
 Extended innerSquareAt(double u, double v, double height) {
   return Extended(u) + Extended(v) * (Extended(height) * height);
@@ -37,17 +32,6 @@ double innerRadiusAt(double u, double v, double height) {
 Extended leastInnerSquare(const ConeGeometry& geometry, double u, double v) {
   if (waistBetweenEnds(geometry)) return Extended(u);
   return innerSquareAt(u, v, firstEndNearer(geometry) ? geometry.endHeight1 : geometry.endHeight2);
-}
-
-// pi ((A^2 - u)(y2 - y1) + (A^2/B^2 - v)(y2^3 - y1^3) / 3), the outer
-// surface's A^2 and A^2/B^2 being 1/a and b/a, and y2^3 - y1^3 taken as
-// (y2 - y1)(y1^2 + y1 y2 + y2^2), which keeps its digits for a short piece
-// far from the waist.
-double materialVolume(const InnerGaps& gaps, double lower, double upper) {
-  const Extended length = Extended(upper) - lower;
-  const Extended squares =
-      Extended(lower) * lower + Extended(lower) * upper + Extended(upper) * upper;
-  return roundToDouble(piExtended * (gaps.uGap * length + gaps.vGap * length * squares / 3.0));
 }
 
 ShellOutcome refusal(ShellFault fault) {
@@ -98,7 +82,8 @@ ShellOutcome evaluateShell(const ConeShape& shape, const ConeGeometry& geometry,
     shell.innerAValue = roundToDouble(sqrtExtended(Extended(shell.uValue)));
     shell.innerBValue = roundToDouble(sqrtExtended(Extended(shell.uValue) / shell.vValue));
   }
-  shell.materialVolume = materialVolume(gaps, lower, upper);
+  shell.materialVolume = wallVolume({geometry.inverseASquared, geometry.inverseBSquared, 1.0, 1.0,
+                                     shell.vValue, shell.uValue, lower, upper});
 
   ShellOutcome outcome;
   outcome.shell = shell;

@@ -14,6 +14,7 @@
 
 #include "geometry/evaluate_shape.h"
 #include "geometry/wall_thickness.h"
+#include "support/closed_form_volume.h"
 #include "support/shell_cases.h"
 
 namespace {
@@ -127,6 +128,34 @@ TEST(ShellGeometry, VolumeOfMaterialMatchesANumericalIntegral) {
     for (int k = 1; k < slices; ++k) sum += (k % 2 == 1 ? 4 : 2) * area(lower + k * step);
     const long double volume = sum * step / 3;
     EXPECT_NEAR(evaluated.outcome.shell.materialVolume, volume, 1e-9L * volume) << row.name;
+  }
+}
+
+// Thin walls, whose two squared radii agree to many digits, and pieces whose
+// 1/A^2 or 1/B^2 no double holds.
+const ShellCase thinWalls[] = {
+    {"near_the_thinnest", 2, 3, 1, 1, 1e-11},
+    {"thin_and_far_from_the_waist", 200, 300, 1, 1, 1e-6},
+    {"long_and_far_from_the_waist", 1.5, 1e6, 1, 10, 0.1},
+    {"near_the_thinnest_with_a_of_no_double", -4, 5, 3, 0.7, 3e-11},
+    {"thin_and_far_with_a_and_b_of_no_double", 100, 101, 0.3, 0.7, 1e-9},
+    {"thin_and_short", 1000, 1000.001, 1, 1, 1e-7},
+};
+
+TEST(ShellGeometry, VolumeOfMaterialIsTheClosedFormOfTheRoundedSurfaces) {
+  std::vector<ShellCase> cases = shellCases();
+  cases.insert(cases.end(), std::begin(longPieces), std::end(longPieces));
+  cases.insert(cases.end(), std::begin(thinWalls), std::end(thinWalls));
+  for (const ShellCase& row : cases) {
+    const EvaluatedShell evaluated = evaluateShellCase(row);
+    ASSERT_EQ(evaluated.outcome.fault, ShellFault::none) << row.name;
+    const ShellGeometry& shell = evaluated.outcome.shell;
+    const ConeGeometry& geometry = evaluated.geometry;
+    const long double exact =
+        closedFormVolume({geometry.inverseASquared, geometry.inverseBSquared, 1, 1, shell.vValue,
+                          shell.uValue, std::fmin(geometry.endHeight1, geometry.endHeight2),
+                          std::fmax(geometry.endHeight1, geometry.endHeight2)});
+    EXPECT_NEAR(shell.materialVolume, exact, 1e-12L * exact) << row.name;
   }
 }
 

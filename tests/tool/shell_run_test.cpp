@@ -2,15 +2,20 @@
 // SPDX-License-Identifier: MIT
 //
 // A hollow piece (/S) as a user meets it: the real executable's refusals,
-// which write nothing, and its statistics, whose points line up whatever the
-// sign of u.
+// which write nothing, its statistics, whose points line up whatever the
+// sign of u, and its volume of material, which is that of the declaration it
+// writes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
+#include <cstdlib>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "support/closed_form_volume.h"
 #include "support/run_vesk.h"
 #include "support/shell_cases.h"
 #include "support/usage_text.h"
@@ -82,6 +87,89 @@ TEST(ShellRun, EveryStatisticLineKeepsItsPointInOneColumn) {
       for (std::size_t column : columns) EXPECT_EQ(column, columns.front()) << row.name;
     }
     EXPECT_NE(run.console.find("Volume of material"), std::string::npos) << row.name;
+  }
+}
+
+// The numbers of a declaration's two quadrics and two planes, each read as
+// the ray tracer reads it: a quadric's ten numbers follow its keyword (the
+// three rows, then the constant), a plane's height follows its normal.
+WallEquations writtenEquations(const std::string& declaration) {
+  std::string text = declaration;
+  for (char& c : text) {
+    if (c == '<' || c == '>' || c == ',' || c == '{' || c == '}') c = ' ';
+  }
+  std::istringstream words(text);
+  std::vector<std::vector<double>> quadrics, planes;
+  std::vector<double>* numbers = nullptr;
+  for (std::string word; words >> word;) {
+    if (word == "quadric" || word == "plane") {
+      auto& list = word == "quadric" ? quadrics : planes;
+      list.emplace_back();
+      numbers = &list.back();
+    } else if (numbers != nullptr && word.find_first_of("0123456789") != std::string::npos) {
+      numbers->push_back(std::strtod(word.c_str(), nullptr));
+    } else {
+      numbers = nullptr;
+    }
+  }
+  EXPECT_EQ(quadrics.size(), 2u);
+  EXPECT_EQ(planes.size(), 2u);
+  if (quadrics.size() != 2 || planes.size() != 2) return {};
+  for (const auto& quadric : quadrics) EXPECT_EQ(quadric.size(), 10u);
+  for (const auto& plane : planes) EXPECT_EQ(plane.size(), 4u);
+  // x (x^2 + z^2) + y y^2 + constant = 0 is x (x^2 + z^2) - (-y) y^2 = -constant.
+  const std::vector<double>& outer = quadrics[0];
+  const std::vector<double>& inner = quadrics[1];
+  return {outer[0],
+          -outer[1],
+          -outer[9],
+          inner[0],
+          -inner[1],
+          -inner[9],
+          std::min(planes[0][3], planes[1][3]),
+          std::max(planes[0][3], planes[1][3])};
+}
+
+// The volume of material as the console reports it, and half a unit of its
+// last decimal.
+double reportedVolume(const std::string& console, double& halfUnit) {
+  const std::size_t line = console.find("Volume of material  = ");
+  EXPECT_NE(line, std::string::npos);
+  if (line == std::string::npos) return NAN;
+  const char* number = console.c_str() + console.find("= ", line) + 2;
+  char* end = nullptr;
+  const double volume = std::strtod(number, &end);
+  const char* point = std::find(number, static_cast<const char*>(end), '.');
+  halfUnit = std::pow(10.0, -static_cast<double>(end - point - 1)) / 2;
+  return volume;
+}
+
+TEST(ShellRun, VolumeOfMaterialIsTheClosedFormOfTheWrittenSurfaces) {
+  const Arguments cases[] = {
+      {"/R1.5", "/R1000000", "/B10", "/S0.1"},
+      {"/R200", "/R300", "/S0.000001"},
+      {"/R2", "/R3", "/S0.00000000001"},
+      {"/R-4", "/R5", "/A3", "/B0.7", "/S0.00000000003", "/P3"},
+      {"/R100", "/R101", "/A0.3", "/B0.7", "/S0.000000001", "/C"},
+      {"/R-2", "/R100000", "/B0.2", "/S0.03", "/PB"},
+      // The inner quadric multiplied through: u near 1e-16, and a small piece.
+      {"/R-2", "/R3", "/S0.31066986125418961"},
+      {"/R0.000002", "/R0.000003", "/A0.000001", "/B0.000002", "/S0.0000001"},
+      {"/R10.05", "/R10.3", "/S5", "/NS"},
+      // Planes whose 15 decimals hold only 11 digits of their heights.
+      {"/R0.00002", "/R0.00003", "/A0.00001", "/B0.00001", "/S0.000001"},
+  };
+  for (const Arguments& row : cases) {
+    Arguments arguments = row;
+    arguments.push_back("/Ocone.inc");
+    const std::string where = testing::PrintToString(row);
+    const VeskRun run = runVeskExecutable(arguments);
+    ASSERT_EQ(run.status, 0) << where << "\n" << run.console;
+    ASSERT_TRUE(run.file.has_value()) << where;
+    const long double exact = closedFormVolume(writtenEquations(*run.file));
+    double halfUnit = 0;
+    const double reported = reportedVolume(run.console, halfUnit);
+    EXPECT_NEAR(reported, exact, 1e-12L * exact + halfUnit) << where << "\n" << *run.file;
   }
 }
 
