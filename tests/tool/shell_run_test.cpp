@@ -90,6 +90,55 @@ TEST(ShellRun, EveryStatisticLineKeepsItsPointInOneColumn) {
   }
 }
 
+// The significant digits of the number that ends `line`; 0 for a zero.
+std::size_t significantDigits(const std::string& line) {
+  const std::string number = line.substr(line.find_last_of(' ') + 1);
+  std::string digits;
+  for (char c : number) {
+    if (c >= '0' && c <= '9' && !(digits.empty() && c == '0')) digits += c;
+  }
+  return digits.size();
+}
+
+// The shell's figures too small for 15 decimals keep 12 significant digits,
+// on lines whose points stay in the column of the others.
+TEST(ShellRun, SmallShellFiguresKeepTwelveDigitsWithTheirPointsInTheColumn) {
+  const struct {
+    Arguments arguments;
+    std::vector<std::string> lines;  // some of the console's lines, whole
+  } cases[] = {
+      {{"/R2", "/R3", "/S0.00000000001"},
+       {"      Wall thickness      =  0.0000000000100000000000\n",
+        "          least           =  0.00000000000975894717042\n",
+        "      Inner u value       =  0.999999999964814\n",
+        "      Volume of material  =  0.000000000229075329476\n"}},
+      {{"/R-2", "/R3", "/S0.31066986125418961"},
+       {"      Inner u value       =  0.000000000000000128477957440\n",
+        "      Inner A value       =  0.0000000113348117514\n",
+        "      Volume of material  = 19.228455906403578\n"}},
+      {{"/R-0.00000002", "/R0.00000003", "/A0.00000001", "/S0.000000002"}, {}},
+      {{"/R20", "/R30", "/A10", "/B0.00001", "/S0.0000001"}, {}},
+  };
+  for (const auto& row : cases) {
+    Arguments arguments = row.arguments;
+    arguments.push_back("/Ocone.inc");
+    const std::string where = testing::PrintToString(row.arguments);
+    const VeskRun run = runVeskExecutable(arguments);
+    ASSERT_EQ(run.status, 0) << where << "\n" << run.console;
+    for (const std::string& line : row.lines) {
+      EXPECT_NE(run.console.find(line), std::string::npos) << where << ": " << line << run.console;
+    }
+    const std::vector<std::size_t> columns = pointColumns(run.console);
+    for (std::size_t column : columns) EXPECT_EQ(column, columns.front()) << where;
+    std::istringstream lines(run.console.substr(run.console.find("Wall thickness")));
+    for (std::string line; std::getline(lines, line) && !line.empty();) {
+      if (line.find(" = ") == std::string::npos) continue;
+      const std::size_t digits = significantDigits(line);
+      EXPECT_TRUE(digits == 0 || digits >= 12) << where << ": " << line;
+    }
+  }
+}
+
 // The numbers of a declaration's two quadrics and two planes, each read as
 // the ray tracer reads it: a quadric's ten numbers follow its keyword (the
 // three rows, then the constant), a plane's height follows its normal.
