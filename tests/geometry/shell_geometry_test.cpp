@@ -168,7 +168,9 @@ TEST(ShellGeometry, RefusesWallsThatCannotBeMade) {
       {{"as thick as the waist", -2, 2, 1, 1, 1}, ShellFault::reachesAxis, 1},
       {{"beyond the near end's normal", 2, 3, 1, 1, 3}, ShellFault::reachesAxis, std::sqrt(7.0)},
       {{"closes at the waist", -2, 3, 1, 1, 0.7}, ShellFault::innerCloses, 0},
-      {{"closes at the near end", 10.05, 11.05, 1, 1, 9}, ShellFault::innerCloses, 0},
+      {{"closes at both ends", 10.05, 11.05, 1, 1, 9}, ShellFault::innerCloses, 0},
+      // Open at the far end: only the near end's radius shows the closing.
+      {{"closes at the near end", 10.05, 11.05, 1, 1, 5.09}, ShellFault::innerCloses, 0},
       {{"lost in the rounding of u and v", 2, 3, 1, 1, 1e-19}, ShellFault::tooThin, 0},
       {{"thinner than 1e-12 of the size", 2, 3, 1, 1, 5e-13}, ShellFault::tooThin, 0},
   };

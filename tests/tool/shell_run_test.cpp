@@ -38,6 +38,13 @@ TEST(ShellRun, WallsThatCannotBeMadeAreRefusedAndWriteNothing) {
        "ERROR: wall thickness closes the inner surface between the end planes\n"},
       {{"/R10.05", "/R11.05", "/S9", "/P3"},
        "ERROR: wall thickness closes the inner surface between the end planes\n"},
+      {{"/R10.05", "/R11.05", "/S5.09"},
+       "ERROR: wall thickness closes the inner surface between the end planes\n"},
+      // A limit too small for 15 decimals, with its significant digits.
+      {{"/R0.00000000000000000002", "/R0.00000000000000000003", "/A0.00000000000000000001",
+        "/S0.0000000000000000001"},
+       "ERROR: wall thickness must be less than 0.0000000000000000000200000000000, where it "
+       "reaches the axis\n"},
       {{"/R2", "/R3", "/L10", "/S0.0000000000000000001"},
        "ERROR: wall thickness leaves a wall thinner than 1e-12 of the piece's size\n"},
       // A piece 1e-50 tall, whose normals stand nearly upright.
@@ -57,6 +64,53 @@ TEST(ShellRun, WallsThatCannotBeMadeAreRefusedAndWriteNothing) {
   }
 }
 
+// The thickest (or thinnest) wall the tool accepts between `accepted` and
+// `refused`, to the last double, as the shell's evaluation judges it.
+double lastAcceptedWall(ShellCase row, double accepted, double refused) {
+  for (;;) {
+    const double middle = accepted / 2 + refused / 2;
+    if (middle == accepted || middle == refused) return accepted;
+    row.wall = middle;
+    (evaluateShellCase(row).outcome.fault == ShellFault::none ? accepted : refused) = middle;
+  }
+}
+
+// On both sides of each limit, to the last double: the wall closing the inner
+// surface at the waist (there about 1e-8 wide) or at the near end, reaching
+// the axis, and thinner than 1e-12 of the size. The last accepted wall prints
+// and writes no nan or inf; the next is refused.
+TEST(ShellRun, WallsAtTheLimitsAreAcceptedWithFiniteFiguresOrRefused) {
+  const struct {
+    ShellCase piece;  // with an accepted wall
+    double refused;
+  } limits[] = {
+      {{"closes at the waist", -2, 3, 1, 1, 0.2}, 1},
+      {{"closes at the near end", 10.05, 11.05, 1, 1, 0.1}, 9},
+      {{"one magnitude", -2, 2, 1, 1, 0.3}, 1},
+      {{"waist above", -3, -2, 1.5, 2, 0.3}, 3},
+      {{"long across the waist", -2, 1e5, 1, 0.2, 0.03}, 1},
+      {{"thinnest", 2, 3, 1, 1, 1e-6}, 1e-19},
+      {{"thinnest far from the waist", 10.05, 11.05, 1, 1, 0.1}, 1e-19},
+  };
+  for (const auto& limit : limits) {
+    ShellCase row = limit.piece;
+    row.wall = lastAcceptedWall(row, row.wall, limit.refused);
+    for (bool refused : {false, true}) {
+      ShellCase side = row;
+      if (refused) side.wall = std::nextafter(row.wall, limit.refused);
+      Arguments arguments = shellArguments(side);
+      arguments.push_back("/Ocone.inc");
+      const std::string where = testing::PrintToString(arguments);
+      const VeskRun run = runVeskExecutable(arguments);
+      EXPECT_EQ(run.status, refused ? 2 : 0) << where << "\n" << run.console;
+      const std::string written = run.console + run.file.value_or("");
+      for (const char* word : {"nan", "inf", "NAN", "INF"}) {
+        EXPECT_EQ(written.find(word), std::string::npos) << where << "\n" << written;
+      }
+    }
+  }
+}
+
 // The column of the decimal point on each statistic line of `text`. The
 // unit length factor, which alone may outgrow the column, is left out.
 std::vector<std::size_t> pointColumns(const std::string& text) {
@@ -73,7 +127,10 @@ std::vector<std::size_t> pointColumns(const std::string& text) {
 }
 
 TEST(ShellRun, EveryStatisticLineKeepsItsPointInOneColumn) {
-  for (const ShellCase& row : shellCases()) {
+  std::vector<ShellCase> cases = shellCases();
+  // u = -46.1 alone takes three columns, with its minus.
+  cases.push_back({"negative_u_sets_the_column", 10.05, 10.3, 1, 1, 5});
+  for (const ShellCase& row : cases) {
     // A value of 10^15 or more (here the volume) aligns no line at all.
     if (std::string(row.name) == "large") continue;
     Arguments arguments = shellArguments(row);
