@@ -67,6 +67,8 @@ double wallVolume(const WallEquations& equations) {
   const Extended lower = equations.lower, upper = equations.upper;
   const Extended length = upper - lower;
   const Extended squares = lower * lower + lower * upper + upper * upper;
+  // pi rounded to the extended format: four times the rounded atan(1),
+  // which is exact, a power of two changing only the exponent.
   const Extended pi = arcTangentOfOne() * 4.0;
   return roundToDouble(pi * (uGap * length + vGap * length * squares / 3.0));
 }

@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The vesk authors
 // SPDX-License-Identifier: MIT
 //
-// The statistics report. Every line is a fixed label, the spaces that bring
-// the value's integer digits up to statWidth, and the value: a count as its
-// whole number, any other with 15 decimals, or more for a small figure that
-// keeps its digits. The file labels are the console labels with "// " after
-// their indent.
+// The statistics report. A line is a fixed label, the spaces that bring the
+// value's integer digits up to statWidth, and the value: a count as its
+// whole number, any other with 15 decimals, or with more for a small figure
+// that keeps its digits; a note is its label alone. The file labels are the
+// console labels with "// " after their indent.
 #include "report/statistics.h"
 
 #include <array>
