@@ -145,9 +145,9 @@ long threadsNow() {
 
 // The pool is as large as the processors the process may use: restricted to
 // one, as taskset does, a scan left to size its pool runs on the calling
-// thread alone, which counts the threads at each progress line. Thirty
-// million raises that never decide take far more than the tenth of a second
-// before the first line on one processor.
+// thread alone, which counts the threads at each progress line. Ten million
+// raises that never decide take twice the tenth of a second before the first
+// line on one processor even at 20 ns a raise.
 TEST(RaiseScanTest, OneProcessorGivesAPoolOfOne) {
   const ProcessorAffinity one(1);
   ASSERT_TRUE(one.held());
@@ -155,7 +155,7 @@ TEST(RaiseScanTest, OneProcessorGivesAPoolOfOne) {
   const SeekMeasure measure = lengthMeasure(3.774107968546404, 3.774107968546396, 1);
   std::vector<long> seen;
   const RaiseScan scan =
-      scanRaises(measure, 1, 1, 30000000, [&seen](double) { seen.push_back(threadsNow()); });
+      scanRaises(measure, 1, 1, 10000000, [&seen](double) { seen.push_back(threadsNow()); });
   EXPECT_FALSE(scan.found);
   ASSERT_FALSE(seen.empty());
   for (const long threads : seen) EXPECT_EQ(threads, before);
