@@ -19,6 +19,7 @@
 #include "app/error_stream.h"
 #include "app/exit_status.h"
 #include "app/info_request.h"
+#include "app/lattice_refusal.h"
 #include "app/parse_command_line.h"
 #include "app/run_error.h"
 #include "app/search_refusal.h"
@@ -117,6 +118,7 @@ void completeRequest(ConeRequest& request, std::FILE* console) {
   if (geometry.endHeight1 == geometry.endHeight2) {
     reportError("%s the two radii give ends at the same height\n", errorPrefix);
   }
+  refuseUnreadableLattice(request.shape, geometry, request.style.lattice);
 
   // The wall is settled on the final shape, before anything is written.
   std::optional<ShellGeometry> settledShell;
