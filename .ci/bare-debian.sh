@@ -9,8 +9,10 @@
 # README.md writes them (.ci/readme.sh):
 #
 #   - as root: the run command writes the cone.inc that "A run" shows and
-#     builds nothing but the tool; then the test command passes with none
-#     of its tests failed or skipped;
+#     builds nothing but the tool; on the system it set up, the Debian
+#     package's build and install commands of "Debian package (amd64)" make
+#     and install the package, whose vesk writes the same cone.inc; then the
+#     test command passes with none of its tests failed or skipped;
 #   - as an ordinary user: without sudo, the run command fails with the line
 #     to run as root and installs nothing; with sudo it installs through
 #     sudo and writes the same cone.inc; run again, it installs nothing. The
@@ -26,6 +28,8 @@ started=$SECONDS
 
 commands=$(bash .ci/readme.sh commands)
 run_command=${commands%%$'\n'*} test_command=${commands#*$'\n'}
+debian=$(bash .ci/readme.sh debian)
+package_command=${debian%%$'\n'*} install_command=${debian#*$'\n'}
 shown=$(bash .ci/readme.sh cone.inc && echo x)  # the x keeps the last newline
 shown=${shown%x}
 
@@ -97,13 +101,13 @@ enter() {
 
 fail() { echo "bare-debian: $*" >&2; exit 1; }
 
-# same_cone SYSTEM HOME: the clone's cone.inc is the one "A run" shows.
+# same_cone SYSTEM FILE: FILE in SYSTEM is the cone.inc that "A run" shows.
 same_cone() {
-  local file=$work/$1$2/vesk/cone.inc
-  [[ -e $file ]] || fail "$1: the run command wrote no cone.inc"
+  local file=$work/$1$2
+  [[ -e $file ]] || fail "$1: no $2 was written"
   local written
   written=$(cat "$file" && echo x)
-  [[ ${written%x} == "$shown" ]] || fail "$1: cone.inc differs from the one \"A run\" shows"
+  [[ ${written%x} == "$shown" ]] || fail "$1: $2 differs from the cone.inc \"A run\" shows"
 }
 
 logs=$work/logs
@@ -114,10 +118,21 @@ clone='git -c advice.detachedHead=false clone --quiet /srv/vesk.bundle vesk'
 enter root root "$logs/clone" "$clone"
 enter root root "$logs/root-run" "cd vesk && $run_command" ||
   fail "root: the run command failed: $run_command"
-same_cone root /root
+same_cone root /root/vesk/cone.inc
 [[ ! -e $work/root/root/vesk/build/default/tests/run_test ]] ||
   fail "root: the run command built the tests too"
 echo "bare-debian: as root, the run command wrote the shown cone.inc ($((SECONDS - started)) s)"
+enter root root "$logs/root-package" "cd vesk && $package_command" ||
+  fail "root: the package command failed: $package_command"
+enter root root "$logs/root-install" "cd vesk && $install_command" ||
+  fail "root: the install command failed: $install_command"
+enter root root "$logs/root-installed" \
+  'mkdir installed && cd installed && command -v vesk && vesk /R2 /R3 /L10 /Ocone.inc' ||
+  fail "root: the installed vesk failed"
+grep -qx /usr/bin/vesk "$logs/root-installed" || fail "root: the package put no vesk in /usr/bin"
+same_cone root /root/installed/cone.inc
+echo "bare-debian: as root, the package was built and installed, and its vesk wrote the" \
+  "shown cone.inc ($((SECONDS - started)) s)"
 enter root root "$logs/root-test" "cd vesk && $test_command" ||
   fail "root: the test command failed: $test_command"
 grep -qE '^100% tests passed, 0 tests failed out of [0-9]+$' "$logs/root-test" ||
@@ -141,11 +156,11 @@ enter user newcomer "$logs/user-run" "cd vesk && $run_command" ||
   fail "user: the run command failed with sudo: $run_command"
 grep -q '^tools/deps.sh: installing from Debian' "$logs/user-run" ||
   fail "user: the run command installed nothing"
-same_cone user /home/newcomer
+same_cone user /home/newcomer/vesk/cone.inc
 enter user newcomer "$logs/user-again" "cd vesk && $run_command" ||
   fail "user: the run command failed the second time"
 ! grep -q '^tools/deps.sh: ' "$logs/user-again" || fail "user: the second run had something to install"
-same_cone user /home/newcomer
+same_cone user /home/newcomer/vesk/cone.inc
 echo "bare-debian: as a user with sudo, the run command wrote the shown cone.inc ($((SECONDS - started)) s)"
 
 # The test command as that user: it passes, and each test it skips (those

@@ -8,6 +8,9 @@
 #   bash .ci/readme.sh commands   the run command, then the test command: the
 #                                 two one-line indented blocks of "Build and
 #                                 run" (up to its first subsection)
+#   bash .ci/readme.sh debian     the Debian package's build command, then its
+#                                 install command: the first indented block
+#                                 of "Debian package (amd64)", two lines
 #   bash .ci/readme.sh cone.inc   the file "A run" shows after "`cone.inc` holds"
 #
 # Fails, saying why, when the README does not hold them in that form.
@@ -31,6 +34,21 @@ case ${1:-} in
         print text[2]
       }' README.md
     ;;
+  debian)
+    awk '
+      /^##+ / { if (inside) exit; inside = ($0 == "### Debian package (amd64)"); next }
+      !inside { next }
+      /^    / { if (done) exit; lines++; text[lines] = substr($0, 5); next }
+      lines { done = 1 }
+      END {
+        if (lines != 2) {
+          print "README.md: \"Debian package (amd64)\" must begin with a two-line command block" > "/dev/stderr"
+          exit 1
+        }
+        print text[1]
+        print text[2]
+      }' README.md
+    ;;
   cone.inc)
     awk '
       /^## / { inside = ($0 == "## A run"); next }
@@ -42,5 +60,5 @@ case ${1:-} in
         if (!done) { print "README.md: \"A run\" shows no cone.inc" > "/dev/stderr"; exit 1 }
       }' README.md
     ;;
-  *) echo "usage: bash .ci/readme.sh commands|cone.inc" >&2; exit 2 ;;
+  *) echo "usage: bash .ci/readme.sh commands|debian|cone.inc" >&2; exit 2 ;;
 esac

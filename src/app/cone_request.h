@@ -10,6 +10,9 @@
 // statistics. The output file stays here, with the run.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "files/output_file.h"
 #include "geometry/cone_shape.h"
 #include "geometry/cone_wish.h"
@@ -34,4 +37,8 @@ struct ConeRequest {
   bool rodCountGiven = false;
   bool rodDiameterGiven = false;
   bool wallGiven = false;
+
+  // Readings of the command line that may not be what the user meant, one
+  // line each, in argument order; the run writes them to the error stream.
+  std::vector<std::string> notes;
 };

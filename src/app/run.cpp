@@ -12,17 +12,20 @@
 #include <new>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "app/cone_request.h"
 #include "app/console_progress.h"
 #include "app/error_stream.h"
 #include "app/exit_status.h"
 #include "app/info_request.h"
+#include "app/lattice_refusal.h"
 #include "app/parse_command_line.h"
 #include "app/run_error.h"
 #include "app/search_refusal.h"
 #include "app/shell_refusal.h"
 #include "app/switch_values.h"
+#include "app/terminal_text.h"
 #include "app/usage.h"
 #include "geometry/cone_geometry.h"
 #include "geometry/evaluate_shape.h"
@@ -118,6 +121,7 @@ void completeRequest(ConeRequest& request, std::FILE* console, std::FILE* errors
   if (geometry.endHeight1 == geometry.endHeight2) {
     reportError("%s the two radii give ends at the same height\n", errorPrefix);
   }
+  refuseUnreadableLattice(request.shape, geometry, request.style.lattice);
 
   // The wall is settled on the final shape, before anything is written.
   std::optional<ShellGeometry> settledShell;
@@ -145,12 +149,22 @@ void discardOutputs(ConeRequest& request) {
   request.pictureFile.discard();
 }
 
+// Writes the request's notes on the error stream, once: after the console's
+// text so far when both are one file, and never on the console. They are
+// written when the command line has been read, or as an error ends the run
+// before, so that they come before any error message.
+void writeRequestNotes(ConeRequest& request, std::FILE* console, const ErrorStream& errorStream) {
+  if (request.notes.empty()) return;
+  if (errorStream.stream != nullptr && !errorStream.echoMessages) std::fflush(console);
+  writeNotes(errorStream, std::exchange(request.notes, {}));
+}
+
 // Shows an error that ends the run: the usage where it asks for it, the
 // message on the console and, apart from it, on the error stream, with the
 // reasons the system gave. Returns the run's exit status.
 int reportRunError(const RunError& error, std::FILE* console, const ErrorStream& errorStream) {
   if (error.showUsage()) printUsage(console);
-  std::fputs(error.what(), console);
+  std::fputs(terminalLine(error.what()).c_str(), console);
   // The console's text comes first also when both streams share one file.
   // Apart, the console is left to its own flush at the end, where a
   // failed write is still seen with its reason.
@@ -188,12 +202,14 @@ int runVesk(const std::vector<std::string>& arguments, std::FILE* console, std::
   try {
     parseCommandLine(arguments, request);
     finishRequest(request);
+    writeRequestNotes(request, console, errorStream);
 
     completeRequest(request, console, errors);
     printFarewell(console);
     return exitSuccess;
   } catch (const RunError& error) {
     discardOutputs(request);
+    writeRequestNotes(request, console, errorStream);
     return reportRunError(error, console, errorStream);
   } catch (...) {
     // Anything else (memory exhausted) still leaves no temporary behind, even

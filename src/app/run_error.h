@@ -4,8 +4,8 @@
 // RunError: the one way a run ends early.
 //
 // Thrown where a check fails, with the message line already formatted, and
-// caught only at the top of the run, which prints it (after the usage text for
-// a command-line fault) and ends the run with exitError.
+// caught only at the top of the run, which prints it (after the usage text
+// when showUsage says so) and ends the run with exitError.
 #pragma once
 
 #include <stdexcept>
@@ -23,7 +23,11 @@ class RunError : public std::runtime_error {
  public:
   RunError(const std::string& message, bool showUsage, FileReason reason = {})
       : std::runtime_error(message), showUsage_(showUsage), reason_(std::move(reason)) {}
-  // True when the usage text goes before the message (command-line faults).
+  // True when the usage text goes before the message. The thrower decides:
+  // reportError always sets it, so every refusal it reports shows the usage,
+  // those of the command line and equally those of the shape, a search or
+  // a wall; so does a file that /O or /V cannot open. A file that cannot be
+  // written, once the run is complete, shows none.
   bool showUsage() const { return showUsage_; }
   // Why the system refused the file, when a file was refused.
   const FileReason& reason() const { return reason_; }

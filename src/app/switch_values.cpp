@@ -59,20 +59,37 @@ constexpr ValueTextMessages thetaMessages = {"%s invalid value: %s\n",
   reportError(format, errorPrefix, text.c_str());
 }
 
-// Lets through digits, one '.' and a '-' in the first position only.
-void checkValueText(const std::string& text, const ValueTextMessages& messages) {
+// The first fault of a value text's characters: digits, one '.' and a '-'
+// in the first position only pass.
+enum class TextFault { none, invalidCharacter, secondPoint, misplacedMinus };
+
+TextFault valueTextFault(const std::string& text) {
   bool pointSeen = false;
   for (std::size_t i = 0; i < text.size(); ++i) {
     const char c = text[i];
     if (c >= '0' && c <= '9') continue;
     if (c == '.') {
-      if (pointSeen) reportValueText(messages.secondPoint, text);
+      if (pointSeen) return TextFault::secondPoint;
       pointSeen = true;
     } else if (c == '-') {
-      if (i != 0) reportValueText(messages.misplacedMinus, text);
+      if (i != 0) return TextFault::misplacedMinus;
     } else {
-      reportValueText(messages.invalidCharacter, text);
+      return TextFault::invalidCharacter;
     }
+  }
+  return TextFault::none;
+}
+
+void checkValueText(const std::string& text, const ValueTextMessages& messages) {
+  switch (valueTextFault(text)) {
+    case TextFault::none:
+      return;
+    case TextFault::invalidCharacter:
+      reportValueText(messages.invalidCharacter, text);
+    case TextFault::secondPoint:
+      reportValueText(messages.secondPoint, text);
+    case TextFault::misplacedMinus:
+      reportValueText(messages.misplacedMinus, text);
   }
 }
 
@@ -285,6 +302,18 @@ void finishLattice(ConeRequest& request) {
 bool insideWaist(double radius, double a) { return radius >= -a && radius < a; }
 
 }  // namespace
+
+bool valueTextPasses(ValueSwitch which, const std::string& text) {
+  switch (which) {
+    case ValueSwitch::output:
+    case ValueSwitch::picture:
+      return true;
+    case ValueSwitch::name:
+      return isSceneIdentifier(text);
+    default:  // a number
+      return valueTextFault(text) == TextFault::none;
+  }
+}
 
 void processValueSwitch(ValueSwitch which, bool attached, const std::string& attachedText,
                         const std::vector<std::string>& arguments, std::size_t& index,

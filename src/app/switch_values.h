@@ -34,6 +34,11 @@ void processValueSwitch(ValueSwitch which, bool attached, const std::string& att
                         const std::vector<std::string>& arguments, std::size_t& index,
                         ConeRequest& request);
 
+// True when `text`, as the value of `which`, passes the checks of its
+// characters: a number's digits, point and minus, or an object name the
+// ray tracer reads; any text names a file. Nothing is stored or reported.
+bool valueTextPasses(ValueSwitch which, const std::string& text);
+
 // Runs the checks that need every value, in their fixed order (the defaults
 // of A and B are those of ConeShape). Returns the request complete and valid; otherwise throws
 // RunError.

@@ -191,6 +191,73 @@ TEST(ParseCommandLine, WallSwitchTakesTheFormsOfTheLengthSwitch) {
   }
 }
 
+// Each reading that may not be what was meant gets one note, in argument
+// order; the plain spellings, and paths that merely begin like a switch, get
+// none. The request is read as without the notes (the tool's runs compare it).
+TEST(ParseCommandLine, NotesTheReadingsThatMaySurprise) {
+  const struct {
+    Arguments arguments;
+    std::vector<std::string> notes;
+  } cases[] = {
+      {{"/Nshade"},
+       {"/Nshade was read as /NS, ignoring hade; for the object name shade, write /N shade"}},
+      {{"-nbasket"},
+       {"-nbasket was read as /NB, ignoring asket; for the object name basket, write -n basket"}},
+      {{"Nbottle"},
+       {"Nbottle was read as /NB, ignoring ottle; for the object name bottle, write N bottle"}},
+      {{"/NSxyz"},
+       {"/NSxyz was read as /NS, ignoring xyz; for the object name Sxyz, write /N Sxyz"}},
+      // No name to suggest where /N would refuse it (a reserved word, a '-').
+      {{"/Nsphere"}, {"/Nsphere was read as /NS, ignoring phere"}},
+      {{"/NB-x"}, {"/NB-x was read as /NB, ignoring -x"}},
+      {{"/P3abc"}, {"/P3abc was read as /P3, ignoring abc"}},
+      {{"/PBX"}, {"/PBX was read as /PB, ignoring X"}},
+      {{"/C!"}, {"/C! was read as /C, ignoring !"}},
+      {{"/", "NSX"}, {"NSX was read as /NS, ignoring X; for the object name SX, write N SX"}},
+      {{"output.inc"},
+       {"output.inc was read as /O with the file name utput.inc; to name the file output.inc, "
+        "give it after /O or /V"}},
+      {{"vase.svg"},
+       {"vase.svg was read as /V with the picture file name ase.svg; to name the file vase.svg, "
+        "give it after /O or /V"}},
+      {{"/O", "/NS"},
+       {"/O took the file name /NS, which reads as the switch /NS; to give the switch, name the "
+        "file first: /O filename /NS"}},
+      {{"-o", "-c"},
+       {"-o took the file name -c, which reads as the switch /C; to give the switch, name the "
+        "file first: -o filename -c"}},
+      {{"/V", "-R5"},
+       {"/V took the picture file name -R5, which reads as the switch /R; to give the switch, "
+        "name the file first: /V filename -R5"}},
+      {{"/O", "-Vside.svg"},
+       {"/O took the file name -Vside.svg, which reads as the switch /V; to give the switch, "
+        "name the file first: /O filename -Vside.svg"}},
+      {{"/O", "-L"},
+       {"/O took the file name -L, which reads as the switch /L; to give the switch, name the "
+        "file first: /O filename -L"}},
+      {{"/P3x", "/NBy"},
+       {"/P3x was read as /P3, ignoring x",
+        "/NBy was read as /NB, ignoring y; for the object name By, write /N By"}},
+      // Read as written: no note.
+      {{"/NS", "-nb", "/P3", "/PB", "c", "/N", "shade"}, {}},
+      {{"/Nvase", "/Ocone.inc", "-Vside.svg", "/O", "cone.inc"}, {}},
+      {{"/O", "/var/tmp/cone.inc"}, {}},  // a path into a folder, though /V reads the rest
+      {{"/O", "-5"}, {}},
+      {{"/O", "-Radius"}, {}},    // no radius
+      {{"/O", "-Nmy-cone"}, {}},  // no object name
+      {{"/O", "./-C"}, {}},
+      {{"/O", "-"}, {}},
+      {{"-", "output.inc"}, {}},  // the lone prefix is the prefix
+      {{"/", "o", "cone.inc"}, {}},
+  };
+  for (const auto& row : cases) {
+    Arguments arguments = row.arguments;
+    arguments.insert(arguments.begin(), {"/R5", "/R6"});
+    const ParsedRequest parsed = parseRequest(arguments);
+    EXPECT_EQ(parsed.request.notes, row.notes) << testing::PrintToString(row.arguments);
+  }
+}
+
 TEST(ParseCommandLine, HandlesArgumentsOfAnyLength) {
   const std::string name(255, 'q');  // the longest name the ray tracer reads
   const std::string radius = "/R" + std::string(300, '0') + "5";
