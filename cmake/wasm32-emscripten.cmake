@@ -5,13 +5,10 @@
 # and emscripten's own platform file, its libc++ 13, and GMP and MPFR
 # cross-built by .ci/wasm-deps.sh into build/wasm-deps/prefix.
 #
-# - C++ exceptions are on, at compile and link time: emscripten leaves them
-#   off unless both ask, and then a refusal would abort the module.
-# - Every C++ source starts with src/platform/standard_library_gaps.h, which
-#   supplies what libc++ 13 lacks of C++20 (std::bit_cast, the shortest
-#   std::to_chars of a double).
-# - A link runs emscripten's JavaScript optimizer under node, which finds
-#   Debian's acorn only on NODE_PATH when node does not come from Debian.
+# C++ exceptions and the header that fills the gaps of libc++ 13 are vesk's
+# own settings (cmake/VeskOptions.cmake). A link runs emscripten's JavaScript
+# optimizer under node, which finds Debian's acorn only on NODE_PATH when
+# node does not come from Debian.
 execute_process(COMMAND em-config EMSCRIPTEN_ROOT OUTPUT_VARIABLE VESK_EMSCRIPTEN_ROOT
                 OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE failed)
 if(failed OR NOT EXISTS "${VESK_EMSCRIPTEN_ROOT}/cmake/Modules/Platform/Emscripten.cmake")
@@ -25,8 +22,4 @@ set(VESK_WASM_DEPS_PREFIX "${VESK_WASM_SOURCE_DIR}/build/wasm-deps/prefix"
 list(APPEND CMAKE_FIND_ROOT_PATH "${VESK_WASM_DEPS_PREFIX}")
 list(APPEND CMAKE_PREFIX_PATH "${VESK_WASM_DEPS_PREFIX}")
 set(CMAKE_FIND_LIBRARY_SUFFIXES .a)
-
-set(CMAKE_CXX_FLAGS_INIT
-    "-fexceptions -include ${VESK_WASM_SOURCE_DIR}/src/platform/standard_library_gaps.h")
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-fexceptions")
 set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs)
