@@ -34,7 +34,7 @@ declare -A packages=(
   [aarch64]="g++-aarch64-linux-gnu qemu-user libc6-dev:arm64 libmpfr-dev:arm64 libgmp-dev:arm64
              libgtest-dev:arm64 libpng-dev:arm64"
   [mingw]="g++-mingw-w64-x86-64-posix m4 dpkg-dev xz-utils"
-  [wasm]="emscripten m4 dpkg-dev xz-utils"
+  [wasm]="emscripten m4 dpkg-dev xz-utils binutils"
   [fuzz]="clang libclang-rt-dev"
   [bench]="libbenchmark-dev hyperfine valgrind"
   [reuse]="reuse"

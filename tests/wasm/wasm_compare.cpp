@@ -3,7 +3,7 @@
 //
 // Proves the web build against the Linux build: runs the WebAssembly tool
 // under node, through the site's own runner (web/vesk-run.js: a fresh
-// instance per run, its files on a file system in memory; run_batch.js hands
+// instance per run, its files on a file system in memory; node_vesk.js hands
 // each run a directory's contents and writes back what it left), and the
 // Linux vesk on the same requests, each in a directory of its own, and
 // compares what they leave.
@@ -266,7 +266,7 @@ void prepare(const fs::path& directory, const Case& one) {
   }
 }
 
-// What the web run left: run_batch.js's record beside its directory.
+// What the web run left: node_vesk.js's record beside its directory.
 Outcome webOutcome(const fs::path& directory) {
   Outcome outcome;
   const std::string base = directory.string();
@@ -353,7 +353,8 @@ bool runWeb(const Options& options, const std::vector<Case>& cases) {
   for (std::size_t b = 0; b < batches.size(); ++b) {
     const fs::path jobs = options.work / ("batch-" + std::to_string(b) + ".jobs");
     writeFile(jobs, batches[b]);
-    std::vector<std::string> command = {options.node, VESK_RUN_BATCH, options.site, jobs.string()};
+    std::vector<std::string> command = {options.node, VESK_NODE_RUNNER, "--batch", options.site,
+                                        jobs.string()};
     std::vector<char*> argv;
     for (std::string& argument : command) argv.push_back(argument.data());
     argv.push_back(nullptr);
