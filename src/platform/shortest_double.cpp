@@ -20,7 +20,8 @@
 
 namespace {
 
-// A whole number below 2^1280 in 32-bit limbs, the lowest first.
+// A whole number below 2^1280 in 32-bit limbs, the lowest first. Only the
+// limbs in use are set, and copied: most numbers need two or three.
 class Whole {
  public:
   explicit Whole(std::uint64_t value = 0) {
@@ -28,6 +29,14 @@ class Whole {
     limbs_[1] = static_cast<std::uint32_t>(value >> 32);
     size_ = 2;
     trim();
+  }
+  Whole(const Whole& other) : size_(other.size_) {
+    std::memcpy(limbs_, other.limbs_, sizeof limbs_[0] * static_cast<std::size_t>(size_));
+  }
+  Whole& operator=(const Whole& other) {
+    size_ = other.size_;
+    std::memcpy(limbs_, other.limbs_, sizeof limbs_[0] * static_cast<std::size_t>(size_));
+    return *this;
   }
 
   bool isZero() const { return size_ == 0; }
@@ -114,7 +123,7 @@ class Whole {
     while (size_ > 0 && limbs_[size_ - 1] == 0) --size_;
   }
 
-  std::uint32_t limbs_[41] = {};  // one above the 40 in use, for a carry
+  std::uint32_t limbs_[41];  // one above the 40 in use, for a carry
   int size_ = 0;
 };
 
