@@ -21,17 +21,20 @@ function(vesk_make_site target)
     -sENVIRONMENT=web,worker,node -sFORCE_FILESYSTEM=1 -sALLOW_MEMORY_GROWTH=1
     -sEXPORTED_RUNTIME_METHODS=callMain,FS -sNODEJS_CATCH_EXIT=0 -sNODEJS_CATCH_REJECTION=0)
 
-  file(GLOB pages CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/web/*)
+  # The files of web/, folders kept, copied beside the module.
+  file(GLOB_RECURSE pages RELATIVE ${PROJECT_SOURCE_DIR}/web CONFIGURE_DEPENDS
+       ${PROJECT_SOURCE_DIR}/web/*)
   set(copies)
   foreach(page IN LISTS pages)
-    get_filename_component(name ${page} NAME)
-    add_custom_command(OUTPUT ${VESK_SITE_DIR}/${name}
-      COMMAND ${CMAKE_COMMAND} -E copy ${page} ${VESK_SITE_DIR}/${name}
-      DEPENDS ${page} VERBATIM)
-    list(APPEND copies ${VESK_SITE_DIR}/${name})
+    add_custom_command(OUTPUT ${VESK_SITE_DIR}/${page}
+      COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/web/${page} ${VESK_SITE_DIR}/${page}
+      DEPENDS ${PROJECT_SOURCE_DIR}/web/${page} VERBATIM)
+    list(APPEND copies ${VESK_SITE_DIR}/${page})
+    get_filename_component(folder ${page} DIRECTORY)
+    install(FILES ${VESK_SITE_DIR}/${page} DESTINATION ./${folder})
   endforeach()
   add_custom_target(vesk_site ALL DEPENDS ${copies})
 
   install(TARGETS ${target} RUNTIME DESTINATION .)
-  install(FILES ${VESK_SITE_DIR}/${target}.wasm ${copies} DESTINATION .)
+  install(FILES ${VESK_SITE_DIR}/${target}.wasm DESTINATION .)
 endfunction()
