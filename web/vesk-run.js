@@ -5,7 +5,8 @@
 // file), one request at a time, in a Web Worker or under node. The contract:
 //
 //   Loading. In a worker: importScripts('vesk.js', 'vesk-run.js'), which
-//   defines runVesk. Under node: const { runVesk } = require('./vesk-run.js').
+//   defines runVesk (in a page, two script elements do the same). Under
+//   node: const { runVesk } = require('./vesk-run.js').
 //
 //   const run = await runVesk(args, options)
 //     args      the command line without the program's name, as the tool
@@ -15,10 +16,11 @@
 //                 relative to its folder (a/b for a file in folder a);
 //       folders   [name]: folders present before the run;
 //       onStdout, onStderr   function(Uint8Array): the console and the error
-//                 stream, in pieces, as the tool writes them (a progress line
-//                 of a search starts with '\r': the text after the last '\r'
-//                 is the line now shown); together they are run.stdout and
-//                 run.stderr;
+//                 stream, in pieces, as the tool writes them out (its console
+//                 a kilobyte at a time, as on a terminal, and all of it at its
+//                 end); a progress line of a search starts with '\r', so the
+//                 text after the last '\r' is the line now shown. Together the
+//                 pieces are run.stdout and run.stderr;
 //       wasm      the compiled module (WebAssembly.Module) or the bytes of
 //                 vesk.wasm, when the caller has them already.
 //     run.status   the tool's exit status (0 done, 1 the usage, 2 a refusal
@@ -31,7 +33,7 @@
 //   The run's folder is /work of a file system in memory, so a name such as
 //   cone.inc, ../work/cone.inc or /work/cone.inc is one file there; a file
 //   written elsewhere (/tmp/x) is not returned. A run that cannot start
-//   (vesk.wasm missing) rejects the promise.
+//   (vesk.wasm missing) or that the module aborts rejects the promise.
 //
 //   Every call makes a fresh instance of the module (the compiled module is
 //   fetched or read once and kept), so nothing passes from one run to the
