@@ -40,6 +40,7 @@ class Whole {
   }
 
   bool isZero() const { return size_ == 0; }
+  int size() const { return size_; }
 
   void shiftLeft(int bits) {
     const int whole = bits / 32;
@@ -66,10 +67,10 @@ class Whole {
     if (carry != 0) limbs_[size_++] = static_cast<std::uint32_t>(carry);
   }
 
-  void multiplyByPowerOfTen(int exponent) {
-    for (; exponent >= 9; exponent -= 9) multiply(1000000000u);
-    static constexpr std::uint32_t small[] = {1,      10,      100,      1000,     10000,
-                                              100000, 1000000, 10000000, 100000000};
+  void multiplyByPowerOfFive(int exponent) {
+    for (; exponent >= 13; exponent -= 13) multiply(1220703125u);  // 5^13
+    static constexpr std::uint32_t small[] = {
+        1, 5, 25, 125, 625, 3125, 15625, 78125, 390625, 1953125, 9765625, 48828125, 244140625};
     multiply(small[exponent]);
   }
 
@@ -95,6 +96,31 @@ class Whole {
       limbs_[i] = static_cast<std::uint32_t>((borrow << 32) + limbs_[i] - taken);
     }
     trim();
+  }
+
+  // this -= factor * other. REQUIRES: factor * other <= *this.
+  void subtractMultiple(const Whole& other, std::uint32_t factor) {
+    std::uint64_t carry = 0;
+    std::uint64_t borrow = 0;
+    for (int i = 0; i < size_; ++i) {
+      carry += i < other.size_ ? static_cast<std::uint64_t>(other.limbs_[i]) * factor : 0;
+      const std::uint64_t taken = (carry & 0xffffffffu) + borrow;
+      carry >>= 32;
+      borrow = limbs_[i] < taken ? 1 : 0;
+      limbs_[i] = static_cast<std::uint32_t>((borrow << 32) + limbs_[i] - taken);
+    }
+    trim();
+  }
+
+  // The value over 2^(32 (size - 2)), nearly: its limbs from size down to
+  // size - 2, which give it to within one part in 2^32 when the number's own
+  // size is `size` or one more.
+  double leading(int size) const {
+    double value = 0;
+    for (int i = size; i >= size - 2; --i) {
+      value = value * 4294967296.0 + (i >= 0 && i < size_ ? limbs_[i] : 0);
+    }
+    return value;
   }
 
   // Divides by `divisor` and returns the remainder.
@@ -127,13 +153,6 @@ class Whole {
   int size_ = 0;
 };
 
-// a + b compared with c.
-int compareSum(const Whole& a, const Whole& b, const Whole& c) {
-  Whole sum = a;
-  sum.add(b);
-  return compare(sum, c);
-}
-
 // A finite positive double as significand * 2^exponent. The gap below it is
 // half the gap above where the significand is a power of two above the
 // smallest normal one.
@@ -150,27 +169,45 @@ BinaryValue binaryValueOf(std::uint64_t bits) {
   return {fraction | (std::uint64_t{1} << 52), biased - 1075, fraction == 0 && biased > 1};
 }
 
-// The value and its halfway points as r/s, (r - below)/s and (r + above)/s.
+// The value and its halfway points as r/s, (r - below)/s and (r + above)/s,
+// where above is below, or twice below where the gap below is narrower.
 struct Fractions {
   Whole r;
   Whole s;
-  Whole above;
   Whole below;
+  bool narrow = false;
 };
 
-// The fractions doubled (quadrupled where the gap below is narrower), so that
-// the halfway points are whole numbers.
-Fractions fractionsOf(const BinaryValue& value) {
+// r + above compared with s.
+int compareHigh(const Fractions& f) {
+  Whole high = f.r;
+  high.add(f.below);
+  if (f.narrow) high.add(f.below);
+  return compare(high, f.s);
+}
+
+// The fractions of value / 10^k, doubled (quadrupled where the gap below is
+// narrower) so that the halfway points are whole numbers, and divided by the
+// power of two they all share. With 10^k = 5^k 2^k, that keeps the numbers of
+// the largest and the smallest doubles about half as long.
+Fractions fractionsFor(const BinaryValue& value, int k) {
   const int factor = value.narrowBelow ? 2 : 1;
-  Fractions f{Whole(value.significand << factor), Whole(std::uint64_t{1} << factor),
-              Whole(value.narrowBelow ? 2 : 1), Whole(1)};
-  if (value.exponent >= 0) {
-    f.r.shiftLeft(value.exponent);
-    f.above.shiftLeft(value.exponent);
-    f.below.shiftLeft(value.exponent);
+  const int up = value.exponent > 0 ? value.exponent : 0;     // a power of two of the value
+  const int down = value.exponent < 0 ? -value.exponent : 0;  // one of its denominator
+  const int scaledUp = up + (k < 0 ? -k : 0);
+  // The powers of two of r, s and below; below's is at most r's.
+  const int sTwos = factor + down + (k > 0 ? k : 0);
+  const int common = scaledUp < sTwos ? scaledUp : sTwos;
+  Fractions f{Whole(value.significand), Whole(1), Whole(1), value.narrowBelow};
+  if (k < 0) {
+    f.r.multiplyByPowerOfFive(-k);
+    f.below.multiplyByPowerOfFive(-k);
   } else {
-    f.s.shiftLeft(-value.exponent);
+    f.s.multiplyByPowerOfFive(k);
   }
+  f.r.shiftLeft(factor + scaledUp - common);
+  f.s.shiftLeft(sTwos - common);
+  f.below.shiftLeft(scaledUp - common);
   return f;
 }
 
@@ -181,7 +218,7 @@ struct Decimal {
   int exponent = 0;
 };
 
-// Scales the fractions by 10^-k for the k where the upper halfway point first
+// The fractions of value / 10^k for the k where the upper halfway point first
 // lies below 10^k (or on it, when it is excluded); returns k.
 int scaleToDecimal(const BinaryValue& value, Fractions& f, bool inclusive) {
   // log10 of the value lies in [e, e + 0.302) for this e: k is its ceiling
@@ -189,14 +226,8 @@ int scaleToDecimal(const BinaryValue& value, Fractions& f, bool inclusive) {
   const int bits = 64 - std::countl_zero(value.significand);
   constexpr double log10of2 = 0.30102999566398114;
   int k = static_cast<int>(std::ceil((value.exponent + bits - 1) * log10of2 - 1e-10));
-  if (k >= 0) {
-    f.s.multiplyByPowerOfTen(k);
-  } else {
-    f.r.multiplyByPowerOfTen(-k);
-    f.above.multiplyByPowerOfTen(-k);
-    f.below.multiplyByPowerOfTen(-k);
-  }
-  const int high = compareSum(f.r, f.above, f.s);
+  f = fractionsFor(value, k);
+  const int high = compareHigh(f);
   if (inclusive ? high >= 0 : high > 0) {
     f.s.multiply(10);
     ++k;
@@ -204,12 +235,15 @@ int scaleToDecimal(const BinaryValue& value, Fractions& f, bool inclusive) {
   return k;
 }
 
-// The next digit of r/s, with r left as the remainder.
+// The next digit of r/s, with r left as the remainder: r < s before, so the
+// digit is below 10. The leading limbs' quotient, lowered by far more than
+// its error, gives it or one less.
 int nextDigit(Fractions& f) {
   f.r.multiply(10);
-  f.above.multiply(10);
   f.below.multiply(10);
-  int digit = 0;
+  const double ratio = f.r.leading(f.s.size()) / f.s.leading(f.s.size());
+  int digit = ratio > 1 ? static_cast<int>(ratio - 1e-6) : 0;
+  if (digit > 0) f.r.subtractMultiple(f.s, static_cast<std::uint32_t>(digit));
   while (compare(f.r, f.s) >= 0) {
     f.r.subtract(f.s);
     ++digit;
@@ -219,13 +253,13 @@ int nextDigit(Fractions& f) {
 
 Decimal shortestDecimal(const BinaryValue& value) {
   const bool inclusive = (value.significand & 1) == 0;
-  Fractions f = fractionsOf(value);
+  Fractions f;
   Decimal decimal;
   decimal.exponent = scaleToDecimal(value, f, inclusive);
   for (;;) {
     const int digit = nextDigit(f);
     const int low = compare(f.r, f.below);
-    const int high = compareSum(f.r, f.above, f.s);
+    const int high = compareHigh(f);
     const bool lowEnough = inclusive ? low <= 0 : low < 0;
     const bool highEnough = inclusive ? high >= 0 : high > 0;
     if (!lowEnough && !highEnough) {
