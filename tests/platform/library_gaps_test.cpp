@@ -7,7 +7,6 @@
 // text of a double has shortest_double_test.cpp.)
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <bit>
 #include <cstdint>
 #include <random>
@@ -34,20 +33,28 @@ TEST(LibraryGapsTest, BitCopyGivesStdBitCast) {
 }
 
 TEST(LibraryGapsTest, ThreadJoinedAtEndRunsItsWorkAndJoinsAtTheEnd) {
-  std::atomic<int> done{0};
+  // Each helper writes its own slot, so that nothing but the join orders the
+  // writes before the reads.
+  std::vector<int> sums(4, 0);
   {
     std::vector<ThreadJoinedAtEnd> helpers;
-    for (int i = 0; i < 8; ++i) {
-      helpers.emplace_back([&done] {
-        for (int k = 0; k < 1000; ++k) done.fetch_add(1);
+    for (std::size_t i = 0; i < sums.size(); ++i) {
+      helpers.emplace_back([&sums, i] {
+        for (int k = 1; k <= 1000; ++k) sums[i] += k;
       });
     }
-  }  // every helper is joined here, moved ones included
-  EXPECT_EQ(done.load(), 8000);
+  }  // every helper is joined here, the moved ones too
+  EXPECT_EQ(sums, std::vector<int>(4, 500500));
 
-  ThreadJoinedAtEnd first([&done] { done.store(1); });
-  ThreadJoinedAtEnd second([] {});
-  second = std::move(first);  // joins second's own thread, takes first's
+  int first = 0;
+  int second = 0;
+  {
+    ThreadJoinedAtEnd one([&first] { first = 1; });
+    ThreadJoinedAtEnd other([&second] { second = 2; });
+    other = std::move(one);  // joins other's own thread, takes one's
+    EXPECT_EQ(second, 2);
+  }
+  EXPECT_EQ(first, 1);
 }
 
 TEST(LibraryGapsTest, RandomBytesFillsWhatIsAskedLikeGetrandom) {
