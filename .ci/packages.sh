@@ -3,15 +3,16 @@
 # SPDX-License-Identifier: MIT
 #
 # The packaging stage of CI: CPack builds the static tarball from
-# build/default, the Windows zip from build/mingw and the arm64 tarball from
-# build/aarch64 (all built by the stages before), and the amd64 and arm64
-# Debian packages from builds of the tool alone against Debian's shared
-# libraries (presets debian and aarch64-debian). Each package is checked for
-# its contents and its notices (.ci/notices.sh), each .deb by lintian; the
-# Debian package is installed with dpkg -i into a clean directory tree with a
-# dpkg database of its own, and the installed tool, the unpacked tarball's
-# tool and the zip's vesk.exe (under Wine) each write the length search's
-# recorded run.
+# build/default, the Windows zip from build/mingw, the web zip from
+# build/wasm and the arm64 tarball from build/aarch64 (all built by the
+# stages before), and the amd64 and arm64 Debian packages from builds of the
+# tool alone against Debian's shared libraries (presets debian and
+# aarch64-debian). Each package is checked for its contents and its notices
+# (.ci/notices.sh), each .deb by lintian; the Debian package is installed
+# with dpkg -i into a clean directory tree with a dpkg database of its own,
+# and the installed tool, the unpacked tarball's tool, the zip's vesk.exe
+# (under Wine) and the web zip's tool (under node) each write the length
+# search's recorded run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -33,7 +34,8 @@ check_run() {
   if [[ -n $crlf ]]; then
     sed -i 's/\r$//' "$dir/console" "$dir/cone.inc"
   fi
-  cmp "$dir/console" "$recorded/console" && cmp "$dir/cone.inc" "$recorded/cone.inc"
+  # A difference must end the stage: a failed command before && does not.
+  cmp "$dir/console" "$recorded/console" && cmp "$dir/cone.inc" "$recorded/cone.inc" || return 1
   echo "packages: $1 gives the recorded run"
 }
 
@@ -109,6 +111,25 @@ bash .ci/notices.sh build/mingw "$work/zip" "$work/zip/vesk.exe" "build/mingw/$s
 printf '#!/bin/sh\nexec /usr/lib/wine/wine64 %q "$@"\n' "$work/zip/vesk.exe" >"$work/vesk-zip"
 chmod +x "$work/vesk-zip"
 check_run "$work/vesk-zip" crlf
+# The web zip, from the wasm build when CI made one: the site, the licence,
+# the notices and the licence texts in one folder, the third-party sources
+# beside it; its tool, run under node through the site's own runner, writes
+# the recorded run.
+if [[ -e build/wasm/CMakeCache.txt ]]; then
+  cpack --preset wasm
+  mkdir "$work/web"
+  (cd "$work/web" && cmake -E tar xf "$root/build/wasm/vesk-$version-web.zip")
+  site=$work/web/vesk-$version-web
+  for file in index.html vesk.js vesk.wasm vesk-run.js LICENSE THIRD-PARTY-NOTICES licenses/LGPL-3.txt \
+      licenses/emscripten.copyright; do
+    [[ -e $site/$file ]] || { echo "packages: the web zip lacks $file" >&2; exit 1; }
+  done
+  bash .ci/notices.sh build/wasm "$site" "$site/vesk.wasm" "build/wasm/$sources"
+  printf '#!/bin/sh\nexec node %q %q "$@"\n' "$root/tests/wasm/node_vesk.js" "$site" >"$work/vesk-web"
+  chmod +x "$work/vesk-web"
+  check_run "$work/vesk-web"
+fi
+
 # The arm64 tarball and Debian package, from the 64-bit ARM build when CI
 # made one: dpkg cannot install another architecture's package here, so their
 # metadata and files are checked and their tools run under qemu-user.

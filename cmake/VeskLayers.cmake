@@ -3,9 +3,9 @@
 #
 # The libraries under src/ are layers. At the bottom, side by side, arith (the
 # extended arithmetic) and platform (what differs between systems); geometry
-# on arith; report and picture on geometry; output on geometry and report;
-# files (the safe replacement of output files) on platform; app on top of
-# them all, and main above app. A layer's headers are included as
+# on arith and platform; report and picture on geometry; output on geometry
+# and report; files (the safe replacement of output files) on platform; app
+# on top of them all, and main above app. A layer's headers are included as
 # "<layer>/<header>.h", and each layer gets an include root of its own that
 # holds its folder and nothing else: a file sees the headers of its own layer
 # and of the layers its target links, so an include of a layer it does not

@@ -14,6 +14,16 @@ target_compile_options(vesk_options INTERFACE
   -ffp-contract=off
   $<$<BOOL:${VESK_WERROR}>:-Werror>)
 
+# WebAssembly: C++ exceptions on, at compile and link time (emscripten leaves
+# them off unless both ask, and then a refusal would abort the module), and
+# every source starts with the header that supplies what emscripten's libc++
+# 13 lacks of C++20 (std::bit_cast, the shortest std::to_chars of a double).
+if(EMSCRIPTEN)
+  target_compile_options(vesk_options INTERFACE -fexceptions
+    "SHELL:-include ${PROJECT_SOURCE_DIR}/src/platform/standard_library_gaps.h")
+  target_link_options(vesk_options INTERFACE -fexceptions)
+endif()
+
 if(VESK_SANITIZE)
   target_compile_options(vesk_options INTERFACE
     -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)

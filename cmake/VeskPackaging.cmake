@@ -7,7 +7,9 @@
 #   Debian (debian, aarch64-debian, VESK_DEBIAN_PACKAGE): a .deb of the tool
 #       linked against Debian's own shared libraries, laid out as Debian's
 #       policy asks (packaging/debian.cmake);
-#   Windows (mingw): a zip of vesk.exe with the same documents, CR LF text.
+#   Windows (mingw): a zip of vesk.exe with the same documents, CR LF text;
+#   Web (wasm): a zip of the site (cmake/VeskWeb.cmake), the licence and the
+#       notices.
 # Every package that holds a statically linked LGPL library comes with
 # vesk-VERSION-third-party-sources.tar beside it (packaging/third_party_sources.cmake).
 set(CPACK_PACKAGE_NAME vesk)
@@ -18,7 +20,15 @@ set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_SOURCE_GENERATOR "")
 
-if(WIN32)
+if(EMSCRIPTEN)
+  # The site, at the top of a folder of its own, with the licence and the
+  # notices; text files with Unix line ends, as the web serves them.
+  set(CPACK_GENERATOR ZIP)
+  set(CPACK_SYSTEM_NAME web)
+  set(CPACK_STRIP_FILES OFF)
+  install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION .)
+  vesk_install_notices(.)
+elseif(WIN32)
   set(CPACK_GENERATOR ZIP)
   set(CPACK_SYSTEM_NAME windows-x86_64)
   set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY OFF)

@@ -11,7 +11,10 @@
 option(VESK_STATIC_LINK "Link the vesk executable statically" ON)
 
 function(vesk_link_tool target)
-  if(WIN32)
+  if(EMSCRIPTEN)
+    # A WebAssembly module holds everything it links; see VeskWeb.cmake.
+    return()
+  elseif(WIN32)
     # The entry point takes the arguments as wide strings (wmain).
     target_link_options(${target} PRIVATE -municode -static)
   elseif(VESK_STATIC_LINK AND NOT VESK_SANITIZE AND NOT VESK_BUILD_FUZZER)

@@ -5,6 +5,10 @@
 # linker's own map of that link (cmake -P, run after each link of the tool).
 #
 #   -DMAP=file        the link map (-Wl,-Map)
+#   -DMAP_FORMAT=trace  MAP is instead the linker's --trace list of the files
+#                     it loaded, one a line (the wasm build)
+#   -DRUNTIME=file    a file of the runtime sources that the compiler turned
+#                     into part of the program (emscripten's JavaScript)
 #   -DEXECUTABLE=file the linked executable
 #   -DOUT=dir         where the notices go: THIRD-PARTY-NOTICES, licenses/,
 #                     and linked-libraries.txt, the record of what was linked:
@@ -30,10 +34,12 @@ include(${CMAKE_CURRENT_LIST_DIR}/notices_text.cmake)
 # The absolute library paths of the map: archive members first, then the
 # start files and shared objects it loaded.
 function(linked_files map out)
-  file(STRINGS "${map}" lines REGEX "^(/[^ (]+\\.a\\(|LOAD /)")
+  file(STRINGS "${map}" lines REGEX "^(/[^ (]+\\.a\\(|LOAD /|/[^ (]+\\.o$)")
   set(files)
   foreach(line IN LISTS lines)
     if(line MATCHES "^(/[^ (]+\\.a)\\(")
+      list(APPEND files "${CMAKE_MATCH_1}")
+    elseif(MAP_FORMAT STREQUAL "trace" AND line MATCHES "^(/[^ (]+\\.o)$")
       list(APPEND files "${CMAKE_MATCH_1}")
     elseif(line MATCHES "^LOAD (/.+\\.(o|so(\\.[0-9.]+)?))$")
       set(file "${CMAKE_MATCH_1}")
@@ -246,6 +252,9 @@ function(record_of file out)
 endfunction()
 
 linked_files("${MAP}" files)
+if(RUNTIME)
+  list(APPEND files "${RUNTIME}")
+endif()
 linked_only("${files}" "${EXECUTABLE}" files)
 find_owners(files)
 set(records)

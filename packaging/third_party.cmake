@@ -19,7 +19,8 @@
 # UPSTREAM names the source package whose code a cross-built package holds
 # (its Built-Using field gives the exact version).
 
-set(vesk_components glibc gcc_runtime gmp mpfr mingw_w64)
+set(vesk_components glibc gcc_runtime gmp mpfr mingw_w64 emscripten_runtime emscripten_libc
+    llvm_runtime dlmalloc)
 
 set(vesk_glibc_NAME "GNU C Library")
 set(vesk_glibc_SOURCES glibc cross-toolchain-base)
@@ -67,3 +68,41 @@ set(vesk_mingw_w64_LICENCE
     "ZPL-2.1, with public-domain and permissive (BSD, ISC, MIT) parts; winpthreads under MIT; each named in the copyright file")
 set(vesk_mingw_w64_TEXTS)
 set(vesk_mingw_w64_STATIC_SOURCE OFF)
+
+# The wasm build: what emscripten (Debian's package) adds to the module, the
+# versions being emscripten's. The runtime is the JavaScript of vesk.js,
+# which em++ writes from library.js and the other sources beside it, and the
+# module's system code. Emscripten's copyright file names the holders and
+# the licence of every file.
+set(vesk_emscripten_runtime_NAME "JavaScript and system runtime of Emscripten")
+set(vesk_emscripten_runtime_SOURCES emscripten)
+set(vesk_emscripten_runtime_FILES "^library\\.js$|^lib(stubs|noexit)(-[a-z]+)*\\.a$")
+set(vesk_emscripten_runtime_HOLDERS "the Emscripten authors")
+set(vesk_emscripten_runtime_LICENCE "MIT OR NCSA (the University of Illinois/NCSA Open Source License)")
+set(vesk_emscripten_runtime_TEXTS)
+set(vesk_emscripten_runtime_STATIC_SOURCE OFF)
+
+set(vesk_emscripten_libc_NAME "musl C library of Emscripten")
+set(vesk_emscripten_libc_SOURCES emscripten)
+set(vesk_emscripten_libc_FILES "^libc(-[a-z]+)*\\.a$")
+set(vesk_emscripten_libc_HOLDERS "Rich Felker and the other musl authors, and the Emscripten authors")
+set(vesk_emscripten_libc_LICENCE
+    "MIT; a few files under permissive licences (BSD, ISC, public domain), each named in the copyright file")
+set(vesk_emscripten_libc_TEXTS)
+set(vesk_emscripten_libc_STATIC_SOURCE OFF)
+
+set(vesk_llvm_runtime_NAME "LLVM runtime libraries (libc++, libc++abi, compiler-rt) of Emscripten")
+set(vesk_llvm_runtime_SOURCES emscripten)
+set(vesk_llvm_runtime_FILES "^lib(c\\+\\+|c\\+\\+abi|unwind|compiler_rt)(-[a-z]+)*\\.a$")
+set(vesk_llvm_runtime_HOLDERS "the LLVM project's contributors")
+set(vesk_llvm_runtime_LICENCE "Apache-2.0 WITH LLVM-exception (libunwind, where linked: MIT OR NCSA)")
+set(vesk_llvm_runtime_TEXTS Apache-2.0)
+set(vesk_llvm_runtime_STATIC_SOURCE OFF)
+
+set(vesk_dlmalloc_NAME "dlmalloc memory allocator of Emscripten")
+set(vesk_dlmalloc_SOURCES emscripten)
+set(vesk_dlmalloc_FILES "^libdlmalloc(-[a-z]+)*\\.a$")
+set(vesk_dlmalloc_HOLDERS "Doug Lea, who put it in the public domain")
+set(vesk_dlmalloc_LICENCE "public domain (CC0-1.0)")
+set(vesk_dlmalloc_TEXTS CC0-1.0)
+set(vesk_dlmalloc_STATIC_SOURCE OFF)

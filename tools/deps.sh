@@ -10,6 +10,7 @@
 #   bash tools/deps.sh package   building the Debian package
 #   bash tools/deps.sh aarch64   cross-building for 64-bit ARM, tests under qemu-user
 #   bash tools/deps.sh mingw     cross-building for Windows
+#   bash tools/deps.sh wasm      building the web site (WebAssembly), run under node
 #   bash tools/deps.sh fuzz      fuzzing with clang's libFuzzer
 #   bash tools/deps.sh bench     the benchmarks, start-up timed and counted
 #   bash tools/deps.sh reuse     checking every file's licence lines
@@ -33,6 +34,7 @@ declare -A packages=(
   [aarch64]="g++-aarch64-linux-gnu qemu-user libc6-dev:arm64 libmpfr-dev:arm64 libgmp-dev:arm64
              libgtest-dev:arm64 libpng-dev:arm64"
   [mingw]="g++-mingw-w64-x86-64-posix m4 dpkg-dev xz-utils"
+  [wasm]="emscripten m4 dpkg-dev xz-utils binutils"
   [fuzz]="clang libclang-rt-dev"
   [bench]="libbenchmark-dev hyperfine valgrind"
   [reuse]="reuse"
@@ -41,7 +43,8 @@ declare -A packages=(
 )
 declare -A names=(
   [build]="the build" [test]="the tests" [package]="the Debian package"
-  [aarch64]="the 64-bit ARM build" [mingw]="the Windows build" [fuzz]="fuzzing"
+  [aarch64]="the 64-bit ARM build" [mingw]="the Windows build" [wasm]="the web build"
+  [fuzz]="fuzzing"
   [bench]="the benchmarks" [reuse]="the licence check"
   [format]="the layout check" [ci]="CI"
 )
@@ -57,11 +60,11 @@ want() {
 ((${#})) || set -- usage
 for asked in "$@"; do
   if [[ -z ${names[$asked]:-} ]]; then
-    echo "usage: bash tools/deps.sh build|test|package|aarch64|mingw|fuzz|bench|reuse|format|ci..." >&2
+    echo "usage: bash tools/deps.sh build|test|package|aarch64|mingw|wasm|fuzz|bench|reuse|format|ci..." >&2
     exit 2
   fi
   [[ $asked == reuse || $asked == format ]] || want build
-  [[ $asked != ci ]] || for part in test package aarch64 mingw fuzz; do want "$part"; done
+  [[ $asked != ci ]] || for part in test package aarch64 mingw wasm fuzz; do want "$part"; done
   want "$asked"
   purpose+="${purpose:+ and }${names[$asked]}"
 done

@@ -111,6 +111,49 @@ file(READ ${WORK}/${case}/THIRD-PARTY-NOTICES notices)
 expect_text("${notices}" "libfoo" NOT)
 expect_text("${notices}" "GNU MPFR 4.2.0")
 
+# The wasm build's record: the linker's --trace list of the files it loaded
+# (the project's own objects by relative names), and emscripten's JavaScript
+# runtime; emscripten's C library is musl, not the GNU one.
+set(case trace)
+file(MAKE_DIRECTORY ${WORK}/emscripten)
+file(WRITE ${WORK}/emscripten/libc.a "!<arch>\n")
+file(WRITE ${WORK}/emscripten/libc.a.debian-source "emscripten 3.1.6~dfsg-5\n")
+file(WRITE ${WORK}/emscripten/libc.a.copyright "Copyright of emscripten\n")
+file(WRITE ${WORK}/emscripten/library.js "// the runtime\n")
+file(WRITE ${WORK}/emscripten/library.js.debian-source "emscripten 3.1.6~dfsg-5\n")
+file(WRITE ${WORK}/emscripten/library.js.copyright "Copyright of emscripten\n")
+file(WRITE ${WORK}/${case}.map "src/CMakeFiles/vesk.dir/main.cpp.o
+${WORK}/lib/libmpfr.a(add.o)
+${WORK}/lib/libmpfr.a(mul.o)
+${WORK}/emscripten/libc.a(printf.o)
+${WORK}/lib/libfoo.a(foo.o)
+")
+execute_process(
+  COMMAND ${CMAKE_COMMAND} -DMAP=${WORK}/${case}.map -DMAP_FORMAT=trace
+          -DRUNTIME=${WORK}/emscripten/library.js -DEXECUTABLE=${WORK}/none -DOUT=${WORK}/${case}
+          -DTARGET=web-wasm32 -DVERSION=1.0 -DSTYLE=bundle -DCRLF=OFF
+          -P ${SOURCE_DIR}/packaging/notices.cmake
+  RESULT_VARIABLE failed OUTPUT_QUIET ERROR_QUIET)
+if(failed)
+  fail("notices.cmake failed")
+endif()
+file(READ ${WORK}/${case}/linked-libraries.txt record)
+expect_text("${record}" "emscripten_runtime|${WORK}/emscripten/library.js|static|-|emscripten|")
+expect_text("${record}" "emscripten_libc|${WORK}/emscripten/libc.a|static|")
+expect_text("${record}" "mpfr|${WORK}/lib/libmpfr.a|static|")
+expect_text("${record}" "main.cpp.o" NOT)
+file(READ ${WORK}/${case}/UNNAMED unnamed)
+expect_text("${unnamed}" "${WORK}/lib/libfoo.a (-, source foo 1.0)\n")
+file(READ ${WORK}/${case}/THIRD-PARTY-NOTICES notices)
+foreach(part "Third-party notices for vesk 1.0 (web-wasm32)\n"
+             "JavaScript and system runtime of Emscripten 3.1.6\n  Linked statically: library.js\n"
+             "musl C library of Emscripten 3.1.6\n  Linked statically: libc.a\n"
+             "GNU MPFR 4.2.0\n" "cmake --preset wasm -DVESK_WASM_DEPS_PREFIX=PREFIX.\n")
+  expect_text("${notices}" "${part}")
+endforeach()
+expect_text("${notices}" "GNU C Library" NOT)
+expect_text("${notices}" "\r" NOT)
+
 if(failures)
   message(FATAL_ERROR "${failures} check(s) failed")
 endif()

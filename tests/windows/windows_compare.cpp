@@ -55,6 +55,9 @@
 #include <thread>
 #include <vector>
 
+#include "support/directory_run.h"
+#include "support/seeded_requests.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -69,18 +72,6 @@ struct Options {
   std::uint64_t seed = 20261223;
   int jobs = 8;
 };
-
-std::string readFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
-
-void writeFile(const fs::path& path, const std::string& bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out << bytes;
-}
 
 std::string withCrLf(const std::string& text) {
   std::string lines;
@@ -98,89 +89,6 @@ std::string crLfAsLf(const std::string& text) {
     lines.push_back(text[i]);
   }
   return lines;
-}
-
-// One run of a program in `directory`, its standard output read through a
-// pipe (so a file size limit applies to the files it writes, not to its
-// console) and its standard error kept in `errorsFile`, outside the
-// directory. With a size limit, SIGXFSZ is ignored so an oversized write
-// fails. Returns the exit status, or 128 + the signal that ended the process.
-int runIn(const fs::path& directory, const std::vector<std::string>& command, std::string& console,
-          const fs::path& errorsFile, long fileSizeLimit = -1) {
-  std::vector<char*> argv;
-  std::vector<std::string> copy = command;
-  for (std::string& argument : copy) argv.push_back(argument.data());
-  argv.push_back(nullptr);
-  const std::string where = directory.string();
-  const std::string errorsName = errorsFile.string();
-  int pipeEnds[2];
-  if (pipe2(pipeEnds, O_CLOEXEC) != 0) return -1;
-  const pid_t child = fork();
-  if (child == 0) {
-    // The reasons on standard error name the system's own error texts, which
-    // differ between the systems; they are not compared, only shown when a
-    // run fails.
-    const int in = open("/dev/null", O_RDONLY | O_CLOEXEC);
-    const int errors = open(errorsName.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (chdir(where.c_str()) != 0 || in < 0 || errors < 0 || dup2(pipeEnds[1], 1) < 0 ||
-        dup2(in, 0) < 0 || dup2(errors, 2) < 0) {
-      _exit(126);
-    }
-    if (fileSizeLimit >= 0) {
-      signal(SIGXFSZ, SIG_IGN);
-      const rlimit limit{static_cast<rlim_t>(fileSizeLimit), static_cast<rlim_t>(fileSizeLimit)};
-      setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    execv(argv[0], argv.data());
-    _exit(127);
-  }
-  close(pipeEnds[1]);
-  console.clear();
-  char chunk[65536];
-  for (;;) {
-    const ssize_t got = read(pipeEnds[0], chunk, sizeof chunk);
-    if (got < 0 && errno == EINTR) continue;
-    if (got <= 0) break;
-    console.append(chunk, static_cast<std::size_t>(got));
-  }
-  close(pipeEnds[0]);
-  int status = 0;
-  while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
-  }
-  if (child < 0) return -1;
-  if (WIFSIGNALED(status)) return 128 + WTERMSIG(status);
-  return WEXITSTATUS(status);
-}
-
-// What a run left: its console, its status and every other entry of its
-// directory (a folder as "<dir>"), and what it wrote on standard error.
-struct Outcome {
-  int status = -1;
-  std::string console;
-  std::map<std::string, std::string> entries;
-  std::string errors;
-};
-
-Outcome runAndCollect(const fs::path& directory, const std::vector<std::string>& command,
-                      long fileSizeLimit = -1) {
-  Outcome outcome;
-  const fs::path errorsFile = directory.string() + ".stderr";
-  outcome.status = runIn(directory, command, outcome.console, errorsFile, fileSizeLimit);
-  for (const fs::directory_entry& entry : fs::directory_iterator(directory)) {
-    const std::string name = entry.path().filename().string();
-    outcome.entries[name] = entry.is_directory() ? "<dir>" : readFile(entry.path());
-  }
-  outcome.errors = readFile(errorsFile);
-  fs::remove(errorsFile);
-  return outcome;
-}
-
-// The start of what a run wrote on standard error, on one line, for a
-// failure report.
-std::string errorsShown(const Outcome& outcome) {
-  std::string shown;
-  for (const char c : outcome.errors.substr(0, 300)) shown += (c == '\n' || c == '\r') ? ' ' : c;
-  return shown.empty() ? "" : " (stderr: " + shown + ")";
 }
 
 // A run of vesk.exe under the runner. On a loaded machine the runner now and
@@ -204,162 +112,6 @@ Outcome runWindows(const fs::path& directory, const std::vector<std::string>& co
                 errorsShown(outcome).c_str());
   }
   return outcome;
-}
-
-// A request and what its directories hold before the run.
-struct Request {
-  std::vector<std::string> arguments;
-  std::optional<std::string> existing;  // old bytes of cone.inc
-  bool withFolder = false;              // a folder named "adir" exists
-};
-
-// Deterministic choices from a seeded engine (the standard fixes the
-// engine's sequence; its distributions are left to each library, so none is
-// used).
-struct Choices {
-  std::mt19937_64 engine;
-  std::uint64_t below(std::uint64_t n) { return engine() % n; }
-  bool percent(int p) { return below(100) < static_cast<std::uint64_t>(p); }
-  template <typename T>
-  const T& pick(const std::vector<T>& items) {
-    return items[below(items.size())];
-  }
-
-  // A plain decimal in [low, low + span) with up to `decimals` fraction digits.
-  std::string decimal(int low, int span, int decimals) {
-    std::string text = std::to_string(low + static_cast<int>(below(span)));
-    const int digits = static_cast<int>(below(decimals + 1));
-    if (digits > 0) {
-      text += '.';
-      for (int i = 0; i < digits; ++i) text += static_cast<char>('0' + below(10));
-    }
-    return text;
-  }
-};
-
-const std::vector<std::string> badNumbers = {"1.2.3",
-                                             "-",
-                                             "2-",
-                                             "abc",
-                                             "",
-                                             "1e5",
-                                             "+3",
-                                             "--2",
-                                             "0x10",
-                                             "3,5",
-                                             ".",
-                                             "-.",
-                                             "9" + std::string(60, '0')};
-
-std::string switchText(Choices& choices, std::string letters) {
-  static const std::vector<std::string> prefixes = {"/", "/", "/", "-", ""};
-  for (char& c : letters) {
-    if (choices.percent(30)) c = static_cast<char>(c ^ 0x20);
-  }
-  return choices.pick(prefixes) + letters;
-}
-
-void addValue(Choices& choices, std::vector<std::string>& arguments, const std::string& letters,
-              const std::string& value) {
-  if (choices.percent(15)) {
-    arguments.push_back(switchText(choices, letters));
-    arguments.push_back(value);
-  } else {
-    arguments.push_back(switchText(choices, letters) + value);
-  }
-}
-
-Request makeRequest(Choices& choices) {
-  Request request;
-  std::vector<std::string>& arguments = request.arguments;
-  if (choices.percent(1)) return request;  // the empty command line
-
-  const bool broken = choices.percent(35);
-  const int fault = static_cast<int>(choices.below(12));
-  const bool aGiven = choices.percent(25);
-  std::string aText = choices.decimal(0, 3, 6);
-  if (aText == "0") aText = "0.5";
-  const auto radius = [&] {
-    std::string text = choices.decimal(aGiven ? 3 : 1, 30, 15);
-    if (text == "1" || text == "0") text = "1.5";
-    if (choices.percent(20)) text = "-" + text;
-    return text;
-  };
-
-  std::vector<std::vector<std::string>> parts;
-  const auto part = [&](const std::string& letters, const std::string& value) {
-    std::vector<std::string> one;
-    addValue(choices, one, letters, value);
-    parts.push_back(one);
-  };
-  part("R", broken && fault == 0 ? choices.pick(badNumbers) : radius());
-  if (!(broken && fault == 1)) part("R", radius());
-  if (broken && fault == 2) part("R", radius());
-  if (aGiven) part("A", broken && fault == 3 ? std::string("0") : aText);
-  if (choices.percent(20)) part("B", choices.decimal(0, 5, 8) + "1");
-  if (choices.percent(25)) {
-    part("L", broken && fault == 4 ? choices.pick(badNumbers) : choices.decimal(1, 60, 10));
-  } else if (choices.percent(25)) {
-    static const std::vector<std::string> badAngles = {"0", "90", "95.5", "-10"};
-    part("T", broken && fault == 5 ? choices.pick(badAngles) : choices.decimal(1, 89, 10));
-  }
-  // A hollow piece: a wall of up to 0.9, most made, some refused; now and
-  // then with a floor, most made, some thicker than the piece.
-  if (choices.percent(15)) {
-    part("S", choices.decimal(0, 1, 4));
-    if (choices.percent(40)) part("F", choices.decimal(0, 3, 4) + "1");
-  }
-  static const std::vector<std::string> flags = {"C", "PB", "NS", "NB"};
-  for (const std::string& flag : flags) {
-    if (choices.percent(25)) parts.push_back({switchText(choices, flag)});
-  }
-  if (broken && fault == 6) parts.push_back({switchText(choices, choices.pick(flags))});
-  // A lattice of rods, in the 3.x syntax it needs; now and then without it,
-  // or with a wall as well, which are refused.
-  if (choices.percent(15)) {
-    part("W", choices.decimal(3, 60, 0));
-    if (choices.percent(40)) part("D", choices.decimal(0, 2, 4) + "1");
-    if (!choices.percent(10)) parts.push_back({switchText(choices, "P3")});
-  }
-  if (choices.percent(20)) {
-    static const std::vector<std::string> names = {"kegel",      "my%scone %d",  "Cone_2",
-                                                   "hyper cone", "dur\xc3\xbcm", "x"};
-    part("N", choices.pick(names));
-  }
-  if (broken && fault == 7) {
-    static const std::vector<std::string> unknown = {"/X9", "/Q", "/RR2", "/Z", "/Obar.inc"};
-    parts.push_back({choices.pick(unknown)});
-  }
-
-  std::string output = "cone.inc";
-  if (choices.percent(8)) output = "kegel \xc3\xbc.inc";
-  if (broken && fault == 8) {
-    request.withFolder = true;
-    output = "adir";
-  }
-  if (broken && fault == 9) output = "missing/cone.inc";
-  if (!(broken && fault == 10)) part("O", output);
-  if (choices.percent(20)) {
-    std::string old;
-    const int lines = static_cast<int>(choices.below(300));
-    for (int i = 0; i < lines; ++i) old += "// old scene line\n";
-    request.existing = old;
-  }
-
-  // Shuffle the parts, keeping the two radii in their order.
-  for (std::size_t i = parts.size(); i > 1; --i) std::swap(parts[i - 1], parts[choices.below(i)]);
-  for (const std::vector<std::string>& one : parts) {
-    arguments.insert(arguments.end(), one.begin(), one.end());
-  }
-  // A value switch at the very end with its value missing.
-  if (broken && fault == 11) arguments.push_back(switchText(choices, "R"));
-  return request;
-}
-
-std::string describe(const std::vector<std::string>& arguments) {
-  std::string text;
-  for (const std::string& argument : arguments) text += " [" + argument + "]";
-  return text.empty() ? " (no arguments)" : text;
 }
 
 struct Tally {

@@ -11,18 +11,20 @@
 // values around v are u/2048 apart, and v +- u/2 are among them. When
 // |t - v| < (1/2 - 1/4096) u, t rounds to an extended value strictly inside
 // (v - u/2, v + u/2), and that value rounds to v: the two roundings give v.
-// The processor's fused multiply-add gives the exact error of v (t - v for a
-// product; a remainder from which it follows for a quotient and a root), so
-// the check is exact up to a margin (for a sum, the error itself follows
-// exactly from two more sums). A v that is a power of two, where the
-// unit below it is half as large, and values near the ends of double's range,
-// where the error might not be exact, go to MPFR.
+// The exact error of v (t - v for a product; a remainder from which it
+// follows for a quotient and a root) is what a fused multiply-add gives, and
+// exact_errors.h gives it with plain operations, so the check is exact up to
+// a margin (for a sum, the error itself follows exactly from two more sums).
+// A v that is a power of two, where the unit below it is half as large, and
+// values near the ends of double's range, where the error might not be
+// exact, go to MPFR.
 #include <bit>
 #include <cmath>
 #include <cstdint>
 #include <optional>
 
 #include "arith/extended.h"
+#include "arith/software/exact_errors.h"
 
 namespace {
 
@@ -95,7 +97,7 @@ double roundedQuotient(Extended numerator, double denominator) {
     // numerator / denominator - quotient = (remainder + low) / denominator,
     // the remainder high - quotient * denominator exact, and their sum
     // rounded by far less than the margin.
-    const double excess = std::fma(-quotient, denominator, parts->high) + parts->low;
+    const double excess = remainderOf(parts->high, quotient, denominator) + parts->low;
     const double bound = inside * unitOf(quotient) * std::fabs(denominator);
     if (std::fabs(excess) < bound) return quotient;
     // The low part may move the exact quotient past the halfway point to a
@@ -114,7 +116,10 @@ double roundedQuotient(Extended numerator, double denominator) {
 double roundedProduct(double a, double b) {
   const double product = a * b;
   if (plain(product) && !powerOfTwo(product)) {
-    const double error = std::fma(a, b, -product);  // exactly a * b - product
+    // Exactly a * b - product; only far from 1 do the factors need the fused
+    // multiply-add.
+    const double error =
+        splittable(a) && splittable(b) ? productError(a, b, product) : std::fma(a, b, -product);
     if (std::fabs(error) < inside * unitOf(product)) return product;
   }
   return roundToDouble(Extended(a) * b);
@@ -124,7 +129,7 @@ double roundedQuotient(double a, double b) {
   const double quotient = a / b;
   if (plain(a) && plain(b) && plain(quotient) && !powerOfTwo(quotient)) {
     // a / b - quotient = remainder / b, the remainder exact.
-    const double remainder = std::fma(-quotient, b, a);
+    const double remainder = remainderOf(a, quotient, b);
     if (std::fabs(remainder) < inside * unitOf(quotient) * std::fabs(b)) return quotient;
   }
   return roundToDouble(Extended(a) / b);
@@ -135,7 +140,7 @@ double roundedRoot(double value) {
   if (plain(value) && plain(root) && !powerOfTwo(root)) {
     // sqrt(value) - root = remainder / (sqrt(value) + root), the remainder
     // exact, and sqrt(value) + root > 1.999 root.
-    const double remainder = std::fma(-root, root, value);
+    const double remainder = remainderOf(value, root, root);
     if (std::fabs(remainder) < inside * 1.999 * unitOf(root) * root) return root;
   }
   return roundToDouble(sqrtExtended(Extended(value)));

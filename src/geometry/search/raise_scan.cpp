@@ -23,6 +23,7 @@
 
 #include "geometry/search/climb_steps.h"
 #include "geometry/search/raise_chunk.h"
+#include "platform/joining_thread.h"
 #include "platform/processors.h"
 
 namespace {
@@ -132,7 +133,7 @@ RaiseScan scanRaises(const SeekMeasure& measure, double start, double step,
   ChunkedScan scan(measure, start, step, serial + 1, mostRaises);
   if (threads == 0) threads = usableProcessors();
   {
-    std::vector<std::jthread> helpers;
+    std::vector<JoiningThread> helpers;
     const std::uint64_t wanted = std::min<std::uint64_t>(threads, scan.chunks) - 1;
     try {
       for (std::uint64_t helper = 0; helper < wanted; ++helper) {
