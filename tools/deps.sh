@@ -11,6 +11,7 @@
 #   bash tools/deps.sh aarch64   cross-building for 64-bit ARM, tests under qemu-user
 #   bash tools/deps.sh mingw     cross-building for Windows
 #   bash tools/deps.sh wasm      building the web site (WebAssembly), run under node
+#   bash tools/deps.sh browser   the web page tested in headless chromium
 #   bash tools/deps.sh fuzz      fuzzing with clang's libFuzzer
 #   bash tools/deps.sh bench     the benchmarks, start-up timed and counted
 #   bash tools/deps.sh reuse     checking every file's licence lines
@@ -39,11 +40,13 @@ declare -A packages=(
   [bench]="libbenchmark-dev hyperfine valgrind"
   [reuse]="reuse"
   [format]="clang-format"
+  [browser]="chromium chromium-driver python3-selenium nodejs"
   [ci]="wine64 libgmock-dev libbenchmark-dev man-db groff-base mmdebstrap lintian reuse clang-format"
 )
 declare -A names=(
   [build]="the build" [test]="the tests" [package]="the Debian package"
   [aarch64]="the 64-bit ARM build" [mingw]="the Windows build" [wasm]="the web build"
+  [browser]="the browser test"
   [fuzz]="fuzzing"
   [bench]="the benchmarks" [reuse]="the licence check"
   [format]="the layout check" [ci]="CI"
@@ -60,11 +63,11 @@ want() {
 ((${#})) || set -- usage
 for asked in "$@"; do
   if [[ -z ${names[$asked]:-} ]]; then
-    echo "usage: bash tools/deps.sh build|test|package|aarch64|mingw|wasm|fuzz|bench|reuse|format|ci..." >&2
+    echo "usage: bash tools/deps.sh build|test|package|aarch64|mingw|wasm|browser|fuzz|bench|reuse|format|ci..." >&2
     exit 2
   fi
   [[ $asked == reuse || $asked == format ]] || want build
-  [[ $asked != ci ]] || for part in test package aarch64 mingw wasm fuzz; do want "$part"; done
+  [[ $asked != ci ]] || for part in test package aarch64 mingw wasm browser fuzz; do want "$part"; done
   want "$asked"
   purpose+="${purpose:+ and }${names[$asked]}"
 done
