@@ -209,6 +209,8 @@ TEST(ShellGeometry, RefusesWallsThatCannotBeMade) {
       {{"closes at the near end", 10.05, 11.05, 1, 1, 5.09}, ShellFault::innerCloses, 0},
       {{"lost in the rounding of u and v", 2, 3, 1, 1, 1e-19}, ShellFault::tooThin, 0},
       {{"thinner than 1e-12 of the size", 2, 3, 1, 1, 5e-13}, ShellFault::tooThin, 0},
+      // 2e-5 at the ends, about 1.5e-7 between them: below 1e-12 of the size, 2e-7.
+      {{"thin only between the ends", -1.5, 1e5, 1, 1, 2e-5}, ShellFault::tooThin, 0},
   };
   for (const auto& refused : cases) {
     const EvaluatedShell evaluated = evaluateShellCase(refused.row);

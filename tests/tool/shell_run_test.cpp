@@ -225,6 +225,9 @@ TEST(ShellRun, VolumeOfMaterialIsTheClosedFormOfTheWrittenSurfaces) {
       {"/R10.05", "/R10.3", "/S5", "/NS"},
       // Planes whose 15 decimals hold only 11 digits of their heights.
       {"/R0.00002", "/R0.00003", "/A0.00001", "/B0.00001", "/S0.000001"},
+      // A lower plane of 15 decimals under an upper one of 23: each read
+      // back with its own.
+      {"/R-100", "/R-1.5", "/B0.0000001", "/S0.00000001"},
       // With a floor: the waist inside the piece, the lower end the wider;
       // far from the waist (u < 0), the first end the higher; a thin wall on
       // a thick floor; a floor that leaves a shallow cavity; a thin floor
