@@ -79,14 +79,26 @@ FolderLocks::~FolderLocks() {
   }
 }
 
+// True when the folder's sticky bit keeps this run from removing or moving
+// any name of the old file: both the folder and the file are another
+// user's. A second name made there would stay behind.
+bool stickyKeepsTheName(int directory, const struct stat& old) {
+  struct stat folder {};
+  if (fstat(directory, &folder) != 0) return false;
+  const uid_t me = geteuid();
+  return (folder.st_mode & S_ISVTX) != 0 && me != 0 && folder.st_uid != me && old.st_uid != me;
+}
+
 // Gives the old target a second name; nothing to do when there is no old
 // target. Returns 0 or why it cannot be kept (a file system without hard
-// links, a folder that refuses them).
+// links, a folder that refuses them, or a sticky folder that would never
+// let the second name go again).
 int keepOldTarget(ReplacementState& state) {
   struct stat old {};
   if (fstatat(state.directory, state.target.c_str(), &old, AT_SYMLINK_NOFOLLOW) != 0) {
     return errno == ENOENT ? 0 : errno;
   }
+  if (stickyKeepsTheName(state.directory, old)) return EPERM;
   return makeUnderFreshName(
       state.directory,
       [&](const char* name) {

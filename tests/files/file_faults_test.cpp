@@ -535,6 +535,36 @@ TEST_F(FileFaultTest, FailedSecondReplacementPutsTheFirstBack) {
   }
 }
 
+// A picture that moves first but that the sticky bit keeps where it is:
+// another user's file, writable by all, in another user's sticky folder. A
+// second name of it could be made but never removed, so none is made, and
+// the failed move leaves nothing behind.
+TEST_F(FileFaultTest, PictureThatCannotMoveInAStickyFolderLeavesNoSecondName) {
+  if (geteuid() != 0) GTEST_SKIP() << "needs root, to give the files away";
+  const fs::path sticky = directory_ / "sticky";
+  fs::create_directory(sticky);
+  ASSERT_EQ(chmod(sticky.c_str(), 01777), 0);
+  ASSERT_EQ(chown(directory_.c_str(), nobody, nobody), 0);
+  const std::string picture = (sticky / "side.svg").string();
+  writeFile(picture, "<svg/>\n");
+  ASSERT_EQ(chmod(picture.c_str(), 0666), 0);
+  const fs::path bin = makeDirectory();
+  ASSERT_EQ(chmod(bin.c_str(), 0755), 0);
+  const fs::path program = bin / "vesk";
+  fs::copy_file(VESK_EXECUTABLE, program);
+  Launch how{{"/R2", "/R3", "/Ocone.inc", "/V" + picture}, directory_.string()};
+  how.asNobody = true;
+  how.program = program.string();
+  how.console = Launch::Console::pipe;
+  Child child = launch(how);
+  const std::string console = drain(child);
+  EXPECT_EQ(finish(child), 2);
+  EXPECT_NE(console.find("Error writing picture file: " + picture), std::string::npos) << console;
+  EXPECT_EQ(readWholeFile(picture), "<svg/>\n");
+  EXPECT_EQ(namesIn(sticky), Names{"side.svg"});
+  EXPECT_EQ(namesIn(directory_), Names{"sticky"});
+}
+
 TEST_F(FileFaultTest, NamedTemporaryWorksWhereNoUnnamedOneCanBeLinked) {
   if (sanitized) GTEST_SKIP() << "the sanitizer runtime needs /proc";
   writeFile(path("cone.inc"), oldScene);
