@@ -2,15 +2,16 @@
 # SPDX-FileCopyrightText: 2026 The vesk authors
 # SPDX-License-Identifier: MIT
 #
-# Prints the parts of README.md that CI runs and compares with, as the README
-# writes them:
+# Prints the parts of README.md and docs/manual.md that CI runs and compares
+# with, as they are written:
 #
 #   bash .ci/readme.sh commands   the run command, then the test command: the
 #                                 two one-line indented blocks of "Build and
 #                                 run" (up to its first subsection)
-#   bash .ci/readme.sh cone.inc   the file "A run" shows after "`cone.inc` holds"
+#   bash .ci/readme.sh cone.inc   the file that "A run" of docs/manual.md shows
+#                                 after "`cone.inc` holds"
 #
-# Fails, saying why, when the README does not hold them in that form.
+# Fails, saying why, when the documents do not hold them in that form.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -39,8 +40,8 @@ case ${1:-} in
       found == 2 && /^```/ { done = 1; exit }
       found == 2 { print }
       END {
-        if (!done) { print "README.md: \"A run\" shows no cone.inc" > "/dev/stderr"; exit 1 }
-      }' README.md
+        if (!done) { print "docs/manual.md: \"A run\" shows no cone.inc" > "/dev/stderr"; exit 1 }
+      }' docs/manual.md
     ;;
   *) echo "usage: bash .ci/readme.sh commands|cone.inc" >&2; exit 2 ;;
 esac

@@ -41,11 +41,12 @@ std::vector<std::string> linesOf(const std::string& text) {
   return lines;
 }
 
-// The lines of the README section under `heading` ("## ..."), up to the next
-// heading of that level or the next one below it ("### ...").
-std::vector<std::string> section(const std::string& heading) {
+// The lines of the section under `heading` ("## ...") of `document`, up to the
+// next heading of that level or the next one below it ("### ...").
+std::vector<std::string> section(const std::string& heading,
+                                 const std::string& document = "docs/manual.md") {
   const std::vector<std::string> lines =
-      linesOf(readWholeFile((sourceDir / "README.md").string()).value_or(""));
+      linesOf(readWholeFile((sourceDir / document).string()).value_or(""));
   std::vector<std::string> body;
   bool inside = false;
   for (const std::string& line : lines) {
@@ -101,7 +102,7 @@ struct SetUpCommands {
 };
 
 std::optional<SetUpCommands> setUpCommands() {
-  const std::vector<std::vector<std::string>> blocks = indentedBlocks(section("## Build and run"));
+  const std::vector<std::vector<std::string>> blocks = indentedBlocks(section("## Build and run", "README.md"));
   if (blocks.size() != 2 || blocks[0].size() != 1 || blocks[1].size() != 1) return std::nullopt;
   return SetUpCommands{blocks[0][0], blocks[1][0]};
 }
