@@ -20,6 +20,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,9 @@ struct ShellRenderCase {
   double radius1, radius2, aValue;
   bool version3;  // /P3: included directly; otherwise read under version 1.0
 };
+
+// Names the case in the test's output.
+void PrintTo(const ShellRenderCase& c, std::ostream* out) { *out << c.name; }
 
 const ShellRenderCase renderCases[] = {
     {"waist_inside", {"/R-2", "/R3", "/S0.2"}, -2, 3, 1, false},
@@ -196,7 +200,7 @@ std::string joined(const std::vector<std::string>& lines) {
 
 class ShellRenderTest : public testing::TestWithParam<ShellRenderCase> {};
 
-TEST_P(ShellRenderTest, CutShowsTheWallWhereTheGeometryPutsIt) {
+TEST_P(ShellRenderTest, CutShowsTheWall) {
   const ShellRenderCase& request = GetParam();
   std::vector<std::string> arguments = request.arguments;
   arguments.push_back(std::string("/O") + fileName);
@@ -234,7 +238,7 @@ TEST_P(ShellRenderTest, CutShowsTheWallWhereTheGeometryPutsIt) {
   EXPECT_TRUE(image->pixels == alongZ->pixels) << "the bounding sphere changes the picture";
 }
 
-INSTANTIATE_TEST_SUITE_P(Requests, ShellRenderTest, testing::ValuesIn(renderCases),
+INSTANTIATE_TEST_SUITE_P(, ShellRenderTest, testing::ValuesIn(renderCases),
                          [](const testing::TestParamInfo<ShellRenderCase>& caseInfo) {
                            return std::string(caseInfo.param.name);
                          });
