@@ -6,8 +6,8 @@
 # with, as they are written:
 #
 #   bash .ci/readme.sh commands   the run command, then the test command: the
-#                                 two one-line indented blocks of "Build and
-#                                 run" (up to its first subsection)
+#                                 first two indented blocks of the README's
+#                                 "Quick start", one line each
 #   bash .ci/readme.sh cone.inc   the file that "A run" of docs/manual.md shows
 #                                 after "`cone.inc` holds"
 #
@@ -18,14 +18,14 @@ cd "$(dirname "$0")/.."
 case ${1:-} in
   commands)
     awk '
-      /^##+ / { if (inside) exit; inside = ($0 == "## Build and run"); next }
+      /^##+ / { if (inside) exit; inside = ($0 == "## Quick start"); next }
       !inside { next }
       /^    / { if (!open) blocks++; open = 1; lines[blocks]++; text[blocks] = substr($0, 5); next }
       /^$/ { next }
       { open = 0 }
       END {
-        if (blocks != 2 || lines[1] != 1 || lines[2] != 1) {
-          print "README.md: \"Build and run\" must show exactly two one-line commands" > "/dev/stderr"
+        if (blocks < 2 || lines[1] != 1 || lines[2] != 1) {
+          print "README.md: \"Quick start\" must begin with two one-line commands" > "/dev/stderr"
           exit 1
         }
         print text[1]
