@@ -14,7 +14,9 @@
 #   - as an ordinary user: without sudo, the run command fails with the line
 #     to run as root and installs nothing; with sudo it installs through
 #     sudo and writes the same cone.inc; run again, it installs nothing. The
-#     test command passes too, and names each test it skips with its reason.
+#     set-up by hand of CONTRIBUTING.md works, and the README's Debian
+#     package installs, runs and goes again. The test command passes too,
+#     and names each test it skips with its reason.
 #
 # Everything lives in one temporary folder, removed on every exit. Each step
 # runs in mount and PID namespaces of its own, so its mounts (/proc, /sys,
@@ -147,6 +149,28 @@ enter user newcomer "$logs/user-again" "cd vesk && $run_command" ||
 ! grep -q '^tools/deps.sh: ' "$logs/user-again" || fail "user: the second run had something to install"
 same_cone user /home/newcomer
 echo "bare-debian: as a user with sudo, the run command wrote the shown cone.inc ($((SECONDS - started)) s)"
+
+# As that user, CONTRIBUTING.md's set-up by hand (the tool's packages are
+# there by then; the tests' are added), then the README's Debian
+# package: installed, run and removed, answering apt's questions as a user
+# does. The package is the one CI's packaging stage has built from this
+# commit, made here when that stage has not run.
+enter user newcomer "$logs/user-by-hand-build" "cd vesk && { $(bash .ci/doc-commands.sh show by-hand-build); } < <(yes)" ||
+  fail "user: the set-up by hand of the build failed"
+enter user newcomer "$logs/user-by-hand-test" "cd vesk && { $(bash .ci/doc-commands.sh show by-hand-test); } < <(yes)" ||
+  fail "user: the set-up by hand of the tests failed"
+version=$(sed -n 's/^project(vesk VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+[[ -e build/debian/vesk_${version}_amd64.deb ]] || bash .ci/doc-commands.sh run debian-package
+mkdir -p "$work/user/home/newcomer/vesk/build/debian"
+cp "build/debian/vesk_${version}_amd64.deb" "$work/user/home/newcomer/vesk/build/debian/"
+enter user root "$logs/user-deb-owner" 'chown -R newcomer: /home/newcomer/vesk/build'
+enter user newcomer "$logs/user-deb-install" \
+  "cd vesk && $(bash .ci/doc-commands.sh show debian-install) && vesk --version && test -e /usr/share/man/man1/vesk.1.gz" ||
+  fail "user: the Debian package did not install as the README says"
+enter user newcomer "$logs/user-deb-remove" \
+  "cd vesk && { $(bash .ci/doc-commands.sh show debian-remove); } < <(yes) && ! command -v vesk" ||
+  fail "user: the Debian package was not removed as the README says"
+echo "bare-debian: as a user, the set-up by hand and the Debian package work ($((SECONDS - started)) s)"
 
 # The test command as that user: it passes, and each test it skips (those
 # that need root) is named after the summary with its reason.
