@@ -6,16 +6,18 @@
 # system (mmdebstrap's minbase variant, with only git, ca-certificates and
 # sudo added) is built afresh from this machine's Debian apt sources, and
 # this commit is cloned into two copies of it. The commands run exactly as
-# README.md writes them (.ci/readme.sh):
+# README.md and CONTRIBUTING.md write them (.ci/readme.sh,
+# .ci/doc-commands.sh), answering apt's questions as a user does:
 #
-#   - as root: the run command writes the cone.inc that "A run" shows and
-#     builds nothing but the tool; then the test command passes with none
-#     of its tests failed or skipped;
+#   - as root: the run command writes the cone.inc that "A run" of the
+#     manual shows and builds nothing but the tool; on the system it set up,
+#     the README's Debian package commands build and install the package,
+#     whose vesk writes the same cone.inc, and remove it again; then the
+#     test command passes with none of its tests failed or skipped;
 #   - as an ordinary user: without sudo, the run command fails with the line
 #     to run as root and installs nothing; with sudo it installs through
 #     sudo and writes the same cone.inc; run again, it installs nothing. The
-#     set-up by hand of CONTRIBUTING.md works, and the README's Debian
-#     package installs, runs and goes again. The test command passes too,
+#     set-up by hand of CONTRIBUTING.md works. The test command passes too,
 #     and names each test it skips with its reason.
 #
 # Everything lives in one temporary folder, removed on every exit. Each step
@@ -28,6 +30,9 @@ started=$SECONDS
 
 commands=$(bash .ci/readme.sh commands)
 run_command=${commands%%$'\n'*} test_command=${commands#*$'\n'}
+package_command=$(bash .ci/doc-commands.sh show debian-package)
+install_command=$(bash .ci/doc-commands.sh show debian-install)
+remove_command=$(bash .ci/doc-commands.sh show debian-remove)
 shown=$(bash .ci/readme.sh cone.inc && echo x)  # the x keeps the last newline
 shown=${shown%x}
 
@@ -99,13 +104,13 @@ enter() {
 
 fail() { echo "bare-debian: $*" >&2; exit 1; }
 
-# same_cone SYSTEM HOME: the clone's cone.inc is the one "A run" shows.
+# same_cone SYSTEM FILE: FILE in SYSTEM is the cone.inc that "A run" shows.
 same_cone() {
-  local file=$work/$1$2/vesk/cone.inc
-  [[ -e $file ]] || fail "$1: the run command wrote no cone.inc"
+  local file=$work/$1$2
+  [[ -e $file ]] || fail "$1: no $2 was written"
   local written
   written=$(cat "$file" && echo x)
-  [[ ${written%x} == "$shown" ]] || fail "$1: cone.inc differs from the one \"A run\" shows"
+  [[ ${written%x} == "$shown" ]] || fail "$1: $2 differs from the cone.inc \"A run\" shows"
 }
 
 logs=$work/logs
@@ -116,10 +121,23 @@ clone='git -c advice.detachedHead=false clone --quiet /srv/vesk.bundle vesk'
 enter root root "$logs/clone" "$clone"
 enter root root "$logs/root-run" "cd vesk && $run_command" ||
   fail "root: the run command failed: $run_command"
-same_cone root /root
+same_cone root /root/vesk/cone.inc
 [[ ! -e $work/root/root/vesk/build/default/tests/run_test ]] ||
   fail "root: the run command built the tests too"
 echo "bare-debian: as root, the run command wrote the shown cone.inc ($((SECONDS - started)) s)"
+enter root root "$logs/root-package" "cd vesk && $package_command" ||
+  fail "root: the package command failed: $package_command"
+enter root root "$logs/root-install" "cd vesk && $install_command" ||
+  fail "root: the install command failed: $install_command"
+enter root root "$logs/root-installed" \
+  'mkdir installed && cd installed && command -v vesk && vesk /R2 /R3 /L10 /Ocone.inc' ||
+  fail "root: the installed vesk failed"
+grep -qx /usr/bin/vesk "$logs/root-installed" || fail "root: the package put no vesk in /usr/bin"
+same_cone root /root/installed/cone.inc
+enter root root "$logs/root-remove" "{ $remove_command; } < <(yes) && ! command -v vesk" ||
+  fail "root: the remove command failed: $remove_command"
+echo "bare-debian: as root, the package was built and installed, its vesk wrote the" \
+  "shown cone.inc, and it was removed ($((SECONDS - started)) s)"
 enter root root "$logs/root-test" "cd vesk && $test_command" ||
   fail "root: the test command failed: $test_command"
 grep -qE '^100% tests passed, 0 tests failed out of [0-9]+$' "$logs/root-test" ||
@@ -143,34 +161,20 @@ enter user newcomer "$logs/user-run" "cd vesk && $run_command" ||
   fail "user: the run command failed with sudo: $run_command"
 grep -q '^tools/deps.sh: installing from Debian' "$logs/user-run" ||
   fail "user: the run command installed nothing"
-same_cone user /home/newcomer
+same_cone user /home/newcomer/vesk/cone.inc
 enter user newcomer "$logs/user-again" "cd vesk && $run_command" ||
   fail "user: the run command failed the second time"
 ! grep -q '^tools/deps.sh: ' "$logs/user-again" || fail "user: the second run had something to install"
-same_cone user /home/newcomer
+same_cone user /home/newcomer/vesk/cone.inc
 echo "bare-debian: as a user with sudo, the run command wrote the shown cone.inc ($((SECONDS - started)) s)"
 
-# As that user, CONTRIBUTING.md's set-up by hand (the tool's packages are
-# there by then; the tests' are added), then the README's Debian
-# package: installed, run and removed, answering apt's questions as a user
-# does. The package is the one CI's packaging stage has built from this
-# commit, made here when that stage has not run.
+# As that user, CONTRIBUTING.md's set-up by hand: the tool's packages are
+# there by then, the tests' are added.
 enter user newcomer "$logs/user-by-hand-build" "cd vesk && { $(bash .ci/doc-commands.sh show by-hand-build); } < <(yes)" ||
   fail "user: the set-up by hand of the build failed"
 enter user newcomer "$logs/user-by-hand-test" "cd vesk && { $(bash .ci/doc-commands.sh show by-hand-test); } < <(yes)" ||
   fail "user: the set-up by hand of the tests failed"
-version=$(sed -n 's/^project(vesk VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
-[[ -e build/debian/vesk_${version}_amd64.deb ]] || bash .ci/doc-commands.sh run debian-package
-mkdir -p "$work/user/home/newcomer/vesk/build/debian"
-cp "build/debian/vesk_${version}_amd64.deb" "$work/user/home/newcomer/vesk/build/debian/"
-enter user root "$logs/user-deb-owner" 'chown -R newcomer: /home/newcomer/vesk/build'
-enter user newcomer "$logs/user-deb-install" \
-  "cd vesk && $(bash .ci/doc-commands.sh show debian-install) && vesk --version && test -e /usr/share/man/man1/vesk.1.gz" ||
-  fail "user: the Debian package did not install as the README says"
-enter user newcomer "$logs/user-deb-remove" \
-  "cd vesk && { $(bash .ci/doc-commands.sh show debian-remove); } < <(yes) && ! command -v vesk" ||
-  fail "user: the Debian package was not removed as the README says"
-echo "bare-debian: as a user, the set-up by hand and the Debian package work ($((SECONDS - started)) s)"
+echo "bare-debian: as a user, the set-up by hand worked ($((SECONDS - started)) s)"
 
 # The test command as that user: it passes, and each test it skips (those
 # that need root) is named after the summary with its reason.

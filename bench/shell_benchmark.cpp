@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: MIT
 //
 // Time of a hollow piece's evaluation (the inner surface, its checks, the
-// search for the least and greatest thickness and the volume), of one
-// thickness along the normal, and of the inner quadric's text, for a piece
-// containing its waist and one far from it.
+// least and greatest thickness and the volume), of one thickness along the
+// normal, of the inner quadric's text and of the written piece's volume, for
+// a piece containing its waist and one far from it.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -14,6 +14,7 @@
 #include "geometry/wall_thickness.h"
 #include "output/declaration_style.h"
 #include "output/inner_quadric.h"
+#include "output/written_volume.h"
 
 namespace {
 
@@ -62,10 +63,19 @@ void innerQuadricOnce(benchmark::State& state) {
   std::fclose(sink);
 }
 
+void writtenVolumeOnce(benchmark::State& state) {
+  const Piece piece = pieceOf(static_cast<int>(state.range(0)));
+  const ShellGeometry shell = evaluateShell(piece.shape, piece.geometry, piece.wall).shell;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(writtenMaterialVolume(piece.shape, piece.geometry, shell));
+  }
+}
+
 }  // namespace
 
 BENCHMARK(evaluateShellOnce)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(thicknessOnce)->Arg(0)->Arg(1);
 BENCHMARK(innerQuadricOnce)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(writtenVolumeOnce)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

@@ -29,7 +29,7 @@ set -euo pipefail
 declare -A packages=(
   [build]="g++ cmake make libmpfr-dev libgmp-dev"
   [test]="libgtest-dev libpng-dev povray povray-includes librsvg2-bin libxml2-utils"
-  [package]="dpkg-dev binutils"
+  [package]="dpkg-dev binutils file"
   [aarch64]="g++-aarch64-linux-gnu qemu-user libc6-dev:arm64 libmpfr-dev:arm64 libgmp-dev:arm64
              libgtest-dev:arm64 libpng-dev:arm64"
   [mingw]="g++-mingw-w64-x86-64-posix m4 dpkg-dev xz-utils"

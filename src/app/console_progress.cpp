@@ -6,6 +6,11 @@
 
 #include <cstring>
 
+#include "platform/terminal.h"
+
+ConsoleProgress::ConsoleProgress(std::FILE* console, std::chrono::steady_clock::duration interval)
+    : console_(console), terminal_(writesToTerminal(console)), interval_(interval) {}
+
 void ConsoleProgress::iterationMade(SeekTarget target, double wish, double achieved) {
   // The line is "\rSeeking length = %.15lf : %.15lf" (or "theta"). A search
   // prints thousands of lines with one wish, so the text up to the measure,
@@ -25,6 +30,18 @@ void ConsoleProgress::iterationMade(SeekTarget target, double wish, double achie
   // The line's characters after its carriage return.
   if (measure >= 0 && headLength_ + measure - 1 > longestLine_)
     longestLine_ = headLength_ + measure - 1;
+  flushToTerminal();
+}
+
+// A terminal's stream holds a line without a line feed until its buffer is
+// full, which the few lines of a long search never make it.
+void ConsoleProgress::flushToTerminal() {
+  if (!terminal_) return;
+  const std::chrono::steady_clock::time_point now = std::chrono::steady_clock::now();
+  if (flushed_ && now - lastFlush_ < interval_) return;
+  std::fflush(console_);
+  lastFlush_ = now;
+  flushed_ = true;
 }
 
 void ConsoleProgress::printClearingLine() const {

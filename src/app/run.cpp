@@ -19,6 +19,7 @@
 #include "app/error_stream.h"
 #include "app/exit_status.h"
 #include "app/info_request.h"
+#include "app/lattice_refusal.h"
 #include "app/parse_command_line.h"
 #include "app/run_error.h"
 #include "app/search_refusal.h"
@@ -42,18 +43,21 @@ std::string writeErrorMessage(const OutputFile& file) {
 
 // Gives the declaration and, with /V, the picture their new content, as one:
 // both are staged before either name changes, devices and pipes are written
-// first, then the picture is moved into place and the declaration, a
-// scene's own file, last. A failed move of the declaration puts the old
-// picture back; where even that fails, the error stream says that the
-// picture is new.
-void commitFiles(ConeRequest& request, const std::string& declaration, const std::string& picture) {
+// first, after what the console shows so far (a device may be the console
+// itself, and so may a file: /dev/stdout with the console sent to a file),
+// then the picture is moved into place and the declaration, a scene's own
+// file, last. A failed move of the declaration puts the old picture back;
+// where even that fails, the error stream says that the picture is new.
+void commitFiles(ConeRequest& request, const std::string& declaration, const std::string& picture,
+                 std::FILE* console, std::FILE* errors) {
   const auto reasonOf = [](const OutputFile& file) {
     return FileReason{file.name(), file.error()};
   };
   const CommitResult result =
       request.pictureGiven
-          ? commitOutputFiles({{request.pictureFile, picture}, {request.outputFile, declaration}})
-          : commitOutputFiles({{request.outputFile, declaration}});
+          ? commitOutputFiles({{request.pictureFile, picture}, {request.outputFile, declaration}},
+                              {console, errors})
+          : commitOutputFiles({{request.outputFile, declaration}}, {console, errors});
   if (result.failed == &request.pictureFile) {
     throw RunError("Error writing picture file: " + request.pictureFile.name() + "\n", false,
                    reasonOf(request.pictureFile));
@@ -104,7 +108,7 @@ std::string declarationText(const ConeRequest& request, const ConeGeometry& geom
 
 // Settles the shape of a finished request and its wall, writes its files
 // and prints its measures. Throws RunError on any fault, before a name changes.
-void completeRequest(ConeRequest& request, std::FILE* console) {
+void completeRequest(ConeRequest& request, std::FILE* console, std::FILE* errors) {
   ConeGeometry geometry;
   ConsoleProgress progress(console);
   const SeekEnd end = settleShape(request, geometry, progress);
@@ -117,6 +121,7 @@ void completeRequest(ConeRequest& request, std::FILE* console) {
   if (geometry.endHeight1 == geometry.endHeight2) {
     reportError("%s the two radii give ends at the same height\n", errorPrefix);
   }
+  refuseUnreadableLattice(request.shape, geometry, request.style.lattice);
 
   // The wall is settled on the final shape, before anything is written.
   std::optional<ShellGeometry> settledShell;
@@ -132,12 +137,8 @@ void completeRequest(ConeRequest& request, std::FILE* console) {
                                   ? drawSideView(request.shape, geometry, request.style.objectName,
                                                  !request.style.noBounds, lattice, shell)
                                   : std::string();
-  // A device may be the console itself (/dev/stdout): what the console
-  // shows so far comes first.
-  if (request.outputFile.writesInPlace() || request.pictureFile.writesInPlace()) {
-    std::fflush(console);
-  }
-  commitFiles(request, declarationText(request, geometry, statWidth, shell), picture);
+  commitFiles(request, declarationText(request, geometry, statWidth, shell), picture, console,
+              errors);
 
   printConsoleStats(console, request.shape, request.wish, geometry, statWidth, lattice, shell);
 }
@@ -194,16 +195,16 @@ int runVesk(const std::vector<std::string>& arguments, std::FILE* console, std::
     return info == InfoRequest::help ? exitSuccess : exitEmptyCommandLine;
   }
 
-  // degreesPerRadian() is computed once, on first use; the object name starts
-  // as "hypercone" in ConeRequest itself.
   const ErrorStream errorStream = errorStreamFor(console, errors);
   ConeRequest request;
+  // Whatever ends the run discards what it staged, so that no temporary
+  // outlives it.
   try {
     parseCommandLine(arguments, request);
     finishRequest(request);
     writeRequestNotes(request, console, errorStream);
 
-    completeRequest(request, console);
+    completeRequest(request, console, errors);
     printFarewell(console);
     return exitSuccess;
   } catch (const RunError& error) {

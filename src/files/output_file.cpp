@@ -23,10 +23,37 @@ bool OutputFile::stage(const std::string& text) {
   return error_ == 0;
 }
 
-CommitResult commitOutputFiles(std::initializer_list<PendingOutput> outputs) {
+bool OutputFile::writeThroughStreams(std::initializer_list<std::FILE*> streams) {
+  for (std::FILE* stream : streams) {
+    if (!replacement_) return true;
+    error_ = writeThroughStream(*replacement_, stream);
+    if (error_ != 0) return false;
+  }
+  return true;
+}
+
+bool OutputFile::writesInPlace() const { return isOpen() && writtenInPlace(*replacement_); }
+
+CommitResult commitOutputFiles(std::initializer_list<PendingOutput> outputs,
+                               std::initializer_list<std::FILE*> streams) {
   CommitResult result;
+  bool inPlace = false;
+  for (const PendingOutput& output : outputs) {
+    if (!output.file.writeThroughStreams(streams)) {
+      result.failed = &output.file;
+      break;
+    }
+    inPlace = inPlace || output.file.writesInPlace();
+  }
+  // What the streams show so far comes before anything written in place.
+  if (inPlace && result.failed == nullptr) {
+    for (std::FILE* stream : streams) {
+      if (stream != nullptr) std::fflush(stream);
+    }
+  }
   std::vector<ReplacementState*> states;
   for (const PendingOutput& output : outputs) {
+    if (result.failed != nullptr) break;
     if (!output.file.stage(output.text)) {
       result.failed = &output.file;
       break;

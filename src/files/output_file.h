@@ -6,11 +6,13 @@
 // over them. At every moment, whatever ends the run (an error, a full disk,
 // a size limit, SIGINT, SIGTERM, SIGHUP or SIGPIPE), each name holds its
 // whole old bytes or its whole new ones, or stays absent; the files given as
-// one are all old or all new, never mixed, unless a failed commit says that
-// an old one could not be put back (restoreError); and no temporary or second
-// name is left beside them. Only a kill that no process can catch (SIGKILL)
-// may leave a hidden ".vesk-*" name behind, and even then each file is whole.
-// A device or a pipe has no content to replace and is written as it is.
+// one are all old or all new, never mixed, also when other runs replace the
+// same names at the same moment, unless a failed commit says that an old one
+// could not be put back (restoreError); and no temporary or second name is
+// left beside them. Only a kill that no process can catch (SIGKILL) may leave
+// a hidden ".vesk-*" name behind, and even then each file is whole. A device
+// or a pipe has no content to replace and is written as it is, and so is the
+// very file that the run's console writes to.
 //
 // OutputFile: an output file named on the command line (the declaration of
 // /O, the picture of /V), owned by the run from the moment its switch is read
@@ -25,6 +27,7 @@
 // exactly once.
 #pragma once
 
+#include <cstdio>
 #include <initializer_list>
 #include <string>
 
@@ -48,9 +51,6 @@ class OutputFile {
   // The errno value of the last open or commit that failed; 0 when none did.
   int error() const { return error_; }
 
-  // True when the open file is a device or a pipe, written as it is.
-  bool writesInPlace() const { return isOpen() && writtenInPlace(*replacement_); }
-
   // True when this open file and `other` would give their texts to one file,
   // however the two names spell it (see sameTarget).
   bool sharesTargetWith(const OutputFile& other) const;
@@ -65,7 +65,14 @@ class OutputFile {
   void discard() { replacement_.reset(); }
 
  private:
-  friend CommitResult commitOutputFiles(std::initializer_list<PendingOutput> outputs);
+  friend CommitResult commitOutputFiles(std::initializer_list<PendingOutput> outputs,
+                                        std::initializer_list<std::FILE*> streams);
+  // Makes the file write through one of `streams` when it is that stream's
+  // open file (see commitOutputFiles). Returns false on failure (see error()).
+  bool writeThroughStreams(std::initializer_list<std::FILE*> streams);
+  // True when the open file is a device or a pipe, written as it is.
+  bool writesInPlace() const;
+
   std::string name_;
   Replacement replacement_;
   int error_ = 0;
@@ -88,7 +95,15 @@ struct CommitResult {
 // order given (see completeReplacements). A failing stage changes no name; a
 // failing move puts the files moved before it back, unless restoreError says
 // that this could not be done. Every file is closed afterwards.
-CommitResult commitOutputFiles(std::initializer_list<PendingOutput> outputs);
+//
+// `streams` are the run's own console and error stream (a null one is left
+// out). A file that is the very open file one of them writes to, under any
+// name, is written in place through that stream's descriptor, at its
+// position, as a pipe is: renaming over it would lose the stream's text. When
+// anything is written in place, the streams are flushed first, so that what
+// they show so far comes before it.
+CommitResult commitOutputFiles(std::initializer_list<PendingOutput> outputs,
+                               std::initializer_list<std::FILE*> streams = {});
 
 // Gives one file its text; true on success, as commitOutputFiles.
 bool commitOutputFile(OutputFile& file, const std::string& text);

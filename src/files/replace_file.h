@@ -13,6 +13,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdio>
 #include <memory>
 #include <span>
 #include <string>
@@ -38,10 +39,21 @@ Replacement prepareReplacement(const std::string& name, int& error);
 // True when the replacement writes a device or a pipe as it is.
 bool writtenInPlace(const ReplacementState& state);
 
+// When the file that `state` would replace is the very open file that
+// `stream` writes to (a console sent to a file, reached under any name: its
+// own, a hard link, /dev/stdout, /dev/fd/N), makes the replacement write in
+// place through a copy of the stream's descriptor instead, at the stream's
+// position, as for a pipe: a new file moved over the name would leave the
+// stream writing into the old one, which then has no name. Does nothing
+// otherwise. Call it before the replacement is staged. Returns 0 or an errno
+// value.
+int writeThroughStream(ReplacementState& state, std::FILE* stream);
+
 // True when two prepared replacements would give their texts to one file:
 // the same final name in the same folder (the folder known by its identity,
-// not its spelling), or one existing file under two names. Two replacements
-// written in place never count as one.
+// not its spelling), or one existing file under two names; or, written in
+// place, one pipe, terminal or device, where the two texts would run into
+// one stream. The null device, which keeps nothing, may take both.
 bool sameTarget(const ReplacementState& first, const ReplacementState& second);
 
 // Writes all of `text` into a new temporary beside the target and flushes it to
@@ -59,14 +71,16 @@ struct Completion {
 };
 
 // Completes the staged replacements `states` together. Devices and pipes are
-// written first, in their order; then every temporary gets its name, the old
-// file of each name but the last is kept under a second name, and the
-// temporaries are moved over their names back to back, in their order, with
-// the signals held. When a move fails, the names moved before it get their
-// old files back (or, where they were new, vanish again), and the kept names
-// go. restoreError is set only when that could not be done, for want of a
-// second name on the file system or of the permission to move it back.
-// Afterwards each directory is flushed and every state is closed.
+// written first, in their order; then, with every folder concerned locked
+// against other runs (waiting for a lock another run holds, with the signals
+// let through), every temporary gets its name, the old file of each name but
+// the last is kept under a second name, and the temporaries are moved over
+// their names back to back, in their order, with the signals held. When a
+// move fails, the names moved before it get their old files back (or, where
+// they were new, vanish again), and the kept names go. restoreError is set
+// only when that could not be done, for want of a second name on the file
+// system or of the permission to move it back. Afterwards each directory is
+// flushed and every state is closed.
 Completion completeReplacements(std::span<ReplacementState* const> states);
 
 // Removes a temporary not yet moved into place and closes what is open; the

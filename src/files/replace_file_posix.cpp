@@ -322,7 +322,49 @@ Replacement prepareReplacement(const std::string& name, int& error) {
 
 bool writtenInPlace(const ReplacementState& state) { return state.device >= 0; }
 
+int writeThroughStream(ReplacementState& state, std::FILE* stream) {
+  if (state.directory < 0 || state.temporary >= 0 || stream == nullptr) return 0;
+  const int descriptor = fileno(stream);
+  struct stat written {};
+  struct stat target {};
+  if (descriptor < 0 || fstat(descriptor, &written) != 0 || !S_ISREG(written.st_mode) ||
+      fstatat(state.directory, state.target.c_str(), &target, AT_SYMLINK_NOFOLLOW) != 0 ||
+      !sameFile(written, target)) {
+    return 0;
+  }
+  // The copy shares the stream's position (and its appending), so the text
+  // lands where the stream's own next byte would.
+  const int copy = fcntl(descriptor, F_DUPFD_CLOEXEC, 3);
+  if (copy < 0) return errno;
+  closeDescriptor(state.directory);
+  state.device = copy;
+  return 0;
+}
+
+namespace {
+
+// True when `status` is the system's null device.
+bool isNullDevice(const struct stat& status) {
+  struct stat null {};
+  return S_ISCHR(status.st_mode) && stat("/dev/null", &null) == 0 && S_ISCHR(null.st_mode) &&
+         status.st_rdev == null.st_rdev;
+}
+
+// True when the two descriptors written in place reach one pipe, terminal or
+// device other than the null device.
+bool sameStream(int first, int second) {
+  struct stat firstStatus {};
+  struct stat secondStatus {};
+  if (fstat(first, &firstStatus) != 0 || fstat(second, &secondStatus) != 0) return false;
+  const bool oneDevice = S_ISCHR(firstStatus.st_mode) && S_ISCHR(secondStatus.st_mode) &&
+                         firstStatus.st_rdev == secondStatus.st_rdev;
+  return (oneDevice || sameFile(firstStatus, secondStatus)) && !isNullDevice(firstStatus);
+}
+
+}  // namespace
+
 bool sameTarget(const ReplacementState& first, const ReplacementState& second) {
+  if (first.device >= 0 && second.device >= 0) return sameStream(first.device, second.device);
   if (first.directory < 0 || second.directory < 0) return false;
   struct stat firstFolder {};
   struct stat secondFolder {};

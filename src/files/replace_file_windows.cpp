@@ -12,7 +12,11 @@
 // process ends before the move, the system removes it. The mark is taken back
 // only just before the move. The declaration file is a text
 // file, so its lines end with CR LF here.
+#include <io.h>
+
 #include <cerrno>
+#include <cstring>
+#include <cwchar>
 #include <string>
 
 #include "files/replace_file.h"
@@ -124,6 +128,29 @@ bool splitFullPath(const std::string& name, std::wstring& folder, std::wstring& 
   return true;
 }
 
+}  // namespace
+
+std::wstring folderIdentity(const ReplacementState& state) {
+  std::wstring folder, last;
+  if (!splitFullPath(state.name, folder, last)) return {};
+  const HANDLE handle = CreateFileW(folder.c_str(), FILE_READ_ATTRIBUTES,
+                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                    OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) return {};
+  BY_HANDLE_FILE_INFORMATION information{};
+  const bool known = GetFileInformationByHandle(handle, &information) != 0;
+  CloseHandle(handle);
+  if (!known) return {};
+  wchar_t text[32];
+  swprintf(text, sizeof text / sizeof text[0], L"%08lx-%08lx%08lx",
+           static_cast<unsigned long>(information.dwVolumeSerialNumber),
+           static_cast<unsigned long>(information.nFileIndexHigh),
+           static_cast<unsigned long>(information.nFileIndexLow));
+  return text;
+}
+
+namespace {
+
 // The text with each LF written as CR LF, as in a text file here.
 std::string withCrLf(const std::string& text) {
   std::string lines;
@@ -183,7 +210,67 @@ bool writtenInPlace(const ReplacementState& state) {
   return state.handle != nullptr && state.temporaryName.empty();
 }
 
+namespace {
+
+// True when the two handles are one file by their file ids, which the system
+// gives also for a handle opened for writing alone (as a console sent to a
+// file is). Wine gives such an inherited handle no volume serial number
+// (0); the file id is then compared alone.
+bool sameFileId(HANDLE first, HANDLE second) {
+  FILE_ID_INFO firstId{};
+  FILE_ID_INFO secondId{};
+  if (!GetFileInformationByHandleEx(first, FileIdInfo, &firstId, sizeof firstId) ||
+      !GetFileInformationByHandleEx(second, FileIdInfo, &secondId, sizeof secondId)) {
+    return false;
+  }
+  const bool serialKnown = firstId.VolumeSerialNumber != 0 && secondId.VolumeSerialNumber != 0;
+  return (!serialKnown || firstId.VolumeSerialNumber == secondId.VolumeSerialNumber) &&
+         std::memcmp(&firstId.FileId, &secondId.FileId, sizeof firstId.FileId) == 0;
+}
+
+}  // namespace
+
+int writeThroughStream(ReplacementState& state, std::FILE* stream) {
+  if (writtenInPlace(state) || state.handle == nullptr || stream == nullptr) return 0;
+  const int descriptor = _fileno(stream);
+  if (descriptor < 0) return 0;
+  const HANDLE written = reinterpret_cast<HANDLE>(_get_osfhandle(descriptor));
+  if (written == INVALID_HANDLE_VALUE || GetFileType(written) != FILE_TYPE_DISK) return 0;
+  const HANDLE target = CreateFileW(wideFromUtf8(state.name).c_str(), FILE_READ_ATTRIBUTES,
+                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                    OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  if (target == INVALID_HANDLE_VALUE) return 0;
+  const bool same = sameFileId(written, target);
+  CloseHandle(target);
+  if (!same) return 0;
+  // The copy shares the stream's file pointer, so the text lands where the
+  // stream's own next byte would.
+  HANDLE copy = nullptr;
+  if (!DuplicateHandle(GetCurrentProcess(), written, GetCurrentProcess(), &copy, 0, FALSE,
+                       DUPLICATE_SAME_ACCESS)) {
+    return lastError();
+  }
+  abandonReplacement(state);  // the temporary made when the name was read goes
+  state.handle = copy;
+  return 0;
+}
+
+namespace {
+
+// True when both handles written in place are the process's console, where
+// the two texts would run into one stream.
+bool sameConsole(HANDLE first, HANDLE second) {
+  DWORD mode = 0;
+  return GetFileType(first) == FILE_TYPE_CHAR && GetFileType(second) == FILE_TYPE_CHAR &&
+         GetConsoleMode(first, &mode) != 0 && GetConsoleMode(second, &mode) != 0;
+}
+
+}  // namespace
+
 bool sameTarget(const ReplacementState& first, const ReplacementState& second) {
+  if (writtenInPlace(first) && writtenInPlace(second)) {
+    return sameConsole(first.handle, second.handle);
+  }
   if (writtenInPlace(first) || writtenInPlace(second)) return false;
   std::wstring firstFolder, firstLast, secondFolder, secondLast;
   if (splitFullPath(first.name, firstFolder, firstLast) &&

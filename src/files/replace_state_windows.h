@@ -28,3 +28,8 @@ bool setDeleteOnClose(HANDLE handle, bool deleteIt);
 
 // Writes all of `bytes`. Returns 0 or an errno value.
 int writeAll(HANDLE handle, const std::string& bytes);
+
+// The identity of the folder that holds the target, its volume's serial
+// number and its file index, as hexadecimal text; empty when it cannot be
+// read.
+std::wstring folderIdentity(const ReplacementState& state);

@@ -9,6 +9,17 @@
 // one. The moves run back to back while a console control handler (Ctrl+C,
 // Ctrl+Break, a closed console) waits for them to end, so that the process
 // never ends between them.
+//
+// Other runs may replace the same names at the same moment. Each run holds a
+// named mutex for every folder it moves files in, named after the folder's
+// identity, from before its temporaries lose their deletion marks until
+// after its last move, so that the moves of two runs never interleave. The
+// folders are taken in the order of their identities, so two runs that share
+// two folders cannot wait for each other for ever; the system hands a mutex
+// on when its owner ends, however it ends. The names are in the namespace of
+// the whole machine, or, where another user's run made the mutex, of the
+// session.
+#include <algorithm>
 #include <cerrno>
 #include <string>
 #include <vector>
@@ -42,6 +53,50 @@ class ControlHold {
   ControlHold& operator=(const ControlHold&) = delete;
 };
 
+// The folders' mutexes, held while it lives. A folder whose mutex cannot be
+// had is left unlocked: its runs are then not kept apart.
+class FolderLocks {
+ public:
+  FolderLocks(std::span<ReplacementState* const> states, const std::vector<std::size_t>& files);
+  ~FolderLocks();
+  FolderLocks(const FolderLocks&) = delete;
+  FolderLocks& operator=(const FolderLocks&) = delete;
+
+ private:
+  std::vector<HANDLE> held_;  // in the order they were taken
+};
+
+FolderLocks::FolderLocks(std::span<ReplacementState* const> states,
+                         const std::vector<std::size_t>& files) {
+  std::vector<std::wstring> folders;
+  for (const std::size_t i : files) {
+    const std::wstring folder = folderIdentity(*states[i]);
+    if (!folder.empty()) folders.push_back(folder);
+  }
+  std::sort(folders.begin(), folders.end());
+  folders.erase(std::unique(folders.begin(), folders.end()), folders.end());
+  for (const std::wstring& folder : folders) {
+    HANDLE mutex = CreateMutexW(nullptr, FALSE, (L"Global\\vesk-folder-" + folder).c_str());
+    if (mutex == nullptr && GetLastError() == ERROR_ACCESS_DENIED) {
+      mutex = CreateMutexW(nullptr, FALSE, (L"Local\\vesk-folder-" + folder).c_str());
+    }
+    if (mutex == nullptr) continue;
+    const DWORD waited = WaitForSingleObject(mutex, INFINITE);
+    if (waited == WAIT_OBJECT_0 || waited == WAIT_ABANDONED) {
+      held_.push_back(mutex);
+    } else {
+      CloseHandle(mutex);
+    }
+  }
+}
+
+FolderLocks::~FolderLocks() {
+  for (auto mutex = held_.rbegin(); mutex != held_.rend(); ++mutex) {
+    ReleaseMutex(*mutex);
+    CloseHandle(*mutex);
+  }
+}
+
 // Takes back the temporary's deletion mark and closes it, so that it can be
 // moved. Returns 0 or an errno value.
 int releaseTemporary(ReplacementState& state) {
@@ -54,6 +109,25 @@ int releaseTemporary(ReplacementState& state) {
   return 0;
 }
 
+// Makes `step`, a call of the file API that returns false on failure, and
+// makes it again while it fails for a handle that another process holds on
+// the name for a moment (another run checking the name, a virus scanner, an
+// indexer), which makes the system refuse to move a file over it: for half a
+// second at most, in pauses that grow. True once it succeeds; after a
+// failure, GetLastError tells why.
+template <typename Step>
+bool retried(const Step& step) {
+  for (DWORD pause = 1;; pause *= 2) {
+    if (step()) return true;
+    const DWORD error = GetLastError();
+    const bool held = error == ERROR_ACCESS_DENIED || error == ERROR_SHARING_VIOLATION ||
+                      error == ERROR_LOCK_VIOLATION || error == ERROR_UNABLE_TO_REMOVE_REPLACED;
+    if (!held || pause > 256) return false;
+    Sleep(pause);
+    SetLastError(error);
+  }
+}
+
 // Moves the temporary over its name. With `keep`, the existing old file
 // stays under a backup name; `keepError` tells why it does not when the
 // system could replace the name only without one. Returns 0 or an errno value.
@@ -62,13 +136,25 @@ int moveIntoPlace(ReplacementState& state, bool keep, int& keepError) {
   const std::wstring target = wideFromUtf8(state.name);
   const std::string backup = state.temporaryName.substr(0, state.temporaryName.size() - 4) + ".old";
   const std::wstring wideBackup = wideFromUtf8(backup);
-  if (ReplaceFileW(target.c_str(), temporary.c_str(), keep ? wideBackup.c_str() : nullptr,
-                   REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr)) {
+  const bool replaced = retried([&] {
+    return ReplaceFileW(target.c_str(), temporary.c_str(), keep ? wideBackup.c_str() : nullptr,
+                        REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr) != 0;
+  });
+  if (replaced) {
     if (keep) state.keptName = backup;
   } else {
-    if (keep) keepError = lastError();
-    if (!MoveFileExW(temporary.c_str(), target.c_str(),
-                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+    const int replaceError = lastError();
+    // A replacement that failed half-way may have moved the old file to
+    // the backup name already; it is kept there like one that succeeded.
+    if (keep && GetFileAttributesW(wideBackup.c_str()) != INVALID_FILE_ATTRIBUTES) {
+      state.keptName = backup;
+    } else if (keep) {
+      keepError = replaceError;
+    }
+    if (!retried([&] {
+          return MoveFileExW(temporary.c_str(), target.c_str(),
+                             MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+        })) {
       return lastError();
     }
   }
@@ -81,15 +167,18 @@ int moveIntoPlace(ReplacementState& state, bool keep, int& keepError) {
 int moveBack(ReplacementState& state, bool existed, int keepError) {
   const std::wstring target = wideFromUtf8(state.name);
   if (!state.keptName.empty()) {
-    if (!MoveFileExW(wideFromUtf8(state.keptName).c_str(), target.c_str(),
-                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+    const std::wstring kept = wideFromUtf8(state.keptName);
+    if (!retried([&] {
+          return MoveFileExW(kept.c_str(), target.c_str(),
+                             MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+        })) {
       return lastError();
     }
     state.keptName.clear();
     return 0;
   }
   if (existed) return keepError != 0 ? keepError : EIO;
-  return DeleteFileW(target.c_str()) ? 0 : lastError();
+  return retried([&] { return DeleteFileW(target.c_str()) != 0; }) ? 0 : lastError();
 }
 
 // The moves, back to back, and the moves back after a failed one.
@@ -114,31 +203,49 @@ Completion moveAll(std::span<ReplacementState* const> states, const std::vector<
 
 }  // namespace
 
-Completion completeReplacements(std::span<ReplacementState* const> states) {
-  Completion completion{states.size(), 0, 0};
-  for (std::size_t i = 0; i < states.size() && completion.error == 0; ++i) {
+namespace {
+
+// Writes every device and pipe its text. Returns the completion so far.
+Completion writeDevices(std::span<ReplacementState* const> states) {
+  for (std::size_t i = 0; i < states.size(); ++i) {
     ReplacementState& state = *states[i];
     if (!writtenInPlace(state)) continue;
     const int error = writeAll(state.handle, state.deviceText);
     CloseHandle(state.handle);
     state.handle = nullptr;
-    if (error != 0) completion = {i, error, 0};
+    if (error != 0) return {i, error, 0};
   }
-  std::vector<std::size_t> files;
-  std::vector<bool> existed;
-  for (std::size_t i = 0; i < states.size() && completion.error == 0; ++i) {
+  return {states.size(), 0, 0};
+}
+
+// Readies every staged temporary to be moved, noting whether its name
+// exists. Returns the completion so far.
+Completion releaseAll(std::span<ReplacementState* const> states,
+                      const std::vector<std::size_t>& files, std::vector<bool>& existed) {
+  for (const std::size_t i : files) {
     ReplacementState& state = *states[i];
-    if (state.temporaryName.empty()) continue;
-    files.push_back(i);
     existed.push_back(GetFileAttributesW(wideFromUtf8(state.name).c_str()) !=
                       INVALID_FILE_ATTRIBUTES);
-    if (state.handle == nullptr) {
-      completion = {i, EBADF, 0};
-    } else if (const int error = releaseTemporary(state); error != 0) {
-      completion = {i, error, 0};
-    }
+    if (state.handle == nullptr) return {i, EBADF, 0};
+    if (const int error = releaseTemporary(state); error != 0) return {i, error, 0};
   }
-  if (completion.error == 0) completion = moveAll(states, files, existed);
+  return {states.size(), 0, 0};
+}
+
+}  // namespace
+
+Completion completeReplacements(std::span<ReplacementState* const> states) {
+  Completion completion = writeDevices(states);
+  std::vector<std::size_t> files;
+  for (std::size_t i = 0; i < states.size(); ++i) {
+    if (!states[i]->temporaryName.empty()) files.push_back(i);
+  }
+  if (completion.error == 0 && !files.empty()) {
+    const FolderLocks locks(states, files);
+    std::vector<bool> existed;
+    completion = releaseAll(states, files, existed);
+    if (completion.error == 0) completion = moveAll(states, files, existed);
+  }
   for (ReplacementState* state : states) abandonReplacement(*state);
   return completion;
 }

@@ -13,6 +13,8 @@
 
 #include <cmath>
 
+#include "geometry/end_planes.h"
+
 namespace {
 
 struct InnerPoint {
@@ -43,10 +45,6 @@ Extended gapAt(double a, double b, const InnerPoint& point) {
   return (Extended(1.0) + Extended(b) * heightSquared) / a - point.radius * point.radius;
 }
 
-bool waistBetweenEnds(const ConeGeometry& geometry) {
-  return (geometry.endHeight1 < 0) != (geometry.endHeight2 < 0);
-}
-
 }  // namespace
 
 Extended axisDistance(const ConeShape& shape, const ConeGeometry& geometry) {
@@ -55,7 +53,7 @@ Extended axisDistance(const ConeShape& shape, const ConeGeometry& geometry) {
   if (waistBetweenEnds(geometry)) return sqrtExtended(Extended(1.0) / a);
   // Along the profile the distance N / a = sqrt(r^2 + (b/a)^2 y^2) grows
   // with the distance from the waist.
-  const bool firstNearer = std::fabs(geometry.endHeight1) < std::fabs(geometry.endHeight2);
+  const bool firstNearer = firstEndNearer(geometry);
   const double radius = std::fabs(firstNearer ? shape.radius1 : shape.radius2);
   const double height = firstNearer ? geometry.endHeight1 : geometry.endHeight2;
   return normalLength(a, geometry.inverseBSquared, radius, height) / a;
@@ -85,9 +83,9 @@ InnerGaps innerGapsOf(const ConeShape& shape, const ConeGeometry& geometry, doub
     return gaps;
   }
   gaps.vGap = (gap1 - gap2) / (square1 - square2);
-  // uGap from the end nearer the waist, where vGap's error weighs least.
-  const bool firstNearer = square1 < square2;
-  gaps.uGap = firstNearer ? gap1 - gaps.vGap * square1 : gap2 - gaps.vGap * square2;
+  // uGap from the end nearer the waist, where vGap's error weighs least (an
+  // inner point lies farther from the waist the farther its end does).
+  gaps.uGap = firstEndNearer(geometry) ? gap1 - gaps.vGap * square1 : gap2 - gaps.vGap * square2;
   return gaps;
 }
 

@@ -2,24 +2,22 @@
 // SPDX-License-Identifier: MIT
 //
 // The shell's evaluation: the inner surface from its two conditions, the
-// checks that it makes a wall, and the wall's figures. The radii, the
-// thicknesses and the checks read the rounded u and v, the surface the
-// declaration writes; the volume reads the gaps, which keep a thin wall's
-// digits.
+// checks that it makes a wall, and the wall's figures. Every figure and
+// check reads the rounded u and v, the inner surface the declaration writes
+// them from; the volume is the one between that surface and the outer one of
+// the rounded 1/A^2 and 1/B^2.
 #include "geometry/shell_geometry.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "arith/extended.h"
+#include "geometry/end_planes.h"
 #include "geometry/inner_surface.h"
 #include "geometry/wall_thickness.h"
+#include "geometry/wall_volume.h"
 
 namespace {
-
-// pi rounded to the extended format: four times atan(1) as degreesPerRadian
-// takes it (0x0.c90fdaa22168c235 * 2^0), which is exact.
-const Extended piExtended = extendedOfBits({0xc90fdaa22168c235u, 16383 + 1});
 
 Extended innerSquareAt(double u, double v, double height) {
   return Extended(u) + Extended(v) * (Extended(height) * height);
@@ -29,27 +27,11 @@ double innerRadiusAt(double u, double v, double height) {
   return roundToDouble(sqrtExtended(innerSquareAt(u, v, height)));
 }
 
-bool waistBetweenEnds(const ConeGeometry& geometry) {
-  return (geometry.endHeight1 < 0) != (geometry.endHeight2 < 0);
-}
-
 // The inner surface's least squared radius between the end planes: at the
 // waist when it lies between them, else at the end nearer it (v > 0).
 Extended leastInnerSquare(const ConeGeometry& geometry, double u, double v) {
   if (waistBetweenEnds(geometry)) return Extended(u);
-  const bool firstNearer = std::fabs(geometry.endHeight1) < std::fabs(geometry.endHeight2);
-  return innerSquareAt(u, v, firstNearer ? geometry.endHeight1 : geometry.endHeight2);
-}
-
-// pi ((A^2 - u)(y2 - y1) + (A^2/B^2 - v)(y2^3 - y1^3) / 3), the outer
-// surface's A^2 and A^2/B^2 being 1/a and b/a, and y2^3 - y1^3 taken as
-// (y2 - y1)(y1^2 + y1 y2 + y2^2), which keeps its digits for a short piece
-// far from the waist.
-double materialVolume(const InnerGaps& gaps, double lower, double upper) {
-  const Extended length = Extended(upper) - lower;
-  const Extended squares =
-      Extended(lower) * lower + Extended(lower) * upper + Extended(upper) * upper;
-  return roundToDouble(piExtended * (gaps.uGap * length + gaps.vGap * length * squares / 3.0));
+  return innerSquareAt(u, v, firstEndNearer(geometry) ? geometry.endHeight1 : geometry.endHeight2);
 }
 
 ShellOutcome refusal(ShellFault fault) {
@@ -86,7 +68,7 @@ ShellOutcome evaluateShell(const ConeShape& shape, const ConeGeometry& geometry,
   const double upper = std::max(geometry.endHeight1, geometry.endHeight2);
   const WallSurfaces surfaces{geometry.inverseASquared, geometry.inverseBSquared, shell.uValue,
                               shell.vValue};
-  const ThicknessRange range = wallThicknessRange(surfaces, lower, upper);
+  const ThicknessRange range = wallThicknessRange(surfaces, geometry);
   if (!(range.least > Extended(thinnestWall) * pieceSize(shape, geometry))) {
     return refusal(ShellFault::tooThin);
   }
@@ -100,7 +82,8 @@ ShellOutcome evaluateShell(const ConeShape& shape, const ConeGeometry& geometry,
     shell.innerAValue = roundToDouble(sqrtExtended(Extended(shell.uValue)));
     shell.innerBValue = roundToDouble(sqrtExtended(Extended(shell.uValue) / shell.vValue));
   }
-  shell.materialVolume = materialVolume(gaps, lower, upper);
+  shell.materialVolume = wallVolume({geometry.inverseASquared, geometry.inverseBSquared, 1.0, 1.0,
+                                     shell.vValue, shell.uValue, lower, upper});
 
   ShellOutcome outcome;
   outcome.shell = shell;

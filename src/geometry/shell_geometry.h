@@ -24,7 +24,9 @@ struct ShellGeometry {
   double leastInnerRadius = 0;   // the least over the piece: an end's, or sqrt(u) at the waist
   double leastThickness = 0;     // the wall along the outer normal, over the whole piece
   double greatestThickness = 0;  // and its greatest
-  double materialVolume = 0;     // the volume between the two surfaces and the end planes
+  // The volume between the two surfaces and the end planes: here those of the
+  // doubles, in the run those the declaration writes (settleShell).
+  double materialVolume = 0;
 };
 
 // Why a wall cannot be made, in the order the checks run.

@@ -10,78 +10,42 @@
 // (negative whenever v > 0) and c2 = (a^2 r^2 - v b^2 y^2) / N^2. The nearer
 // root is c0 / (-c1 + sqrt(c1^2 - c2 c0)), a form that loses no digits for a
 // thin wall. With a r^2 = 1 + b y^2 no square root of r is needed.
+//
+// The extremes. Moving the outer point along the profile, the thickness is
+// stationary exactly where the inner surface's normal at the point reached,
+// Q = (r (1 - L a), y (1 + L b)) with L = s / N, lies along the outer one:
+// (r (1 - L a), -v y (1 + L b)) parallel to (a r, -b y), that is
+//   r y (a v (1 + L b) - b (1 - L a)) = 0.
+// Either y = 0, the waist, or L = (b - a v) / (a b (1 + v)), one value for
+// the whole profile. Q on the inner surface then gives
+//   y*^2 = (a u - k^2) / (b k^2 - a v m^2),   k = 1 - L a, m = 1 + L b,
+// so that between the ends the thickness can only be extreme at the ends,
+// at the waist and at +-y*. The thickness is even in y: one of +-y* serves.
 #include "geometry/wall_thickness.h"
+
+#include <algorithm>
+
+#include "geometry/end_planes.h"
 
 namespace {
 
-// Heights at which the thickness is sampled before the search refines it.
-constexpr int sampleIntervals = 64;
-// A refined interval ends when it is this part of the piece's length wide;
-// near an extreme the thickness then differs from the extreme by far less
-// than 10^-9 of the piece's size.
-constexpr double refinedWidth = 1e-12;
-// A bound on the refinement's steps; about 50 reach refinedWidth.
-constexpr int largestRefinement = 120;
-// 1/phi, the golden section's ratio, to double precision: the search needs
-// no more, only the same value on every platform.
-constexpr double goldenPart = 0.6180339887498949;
-
-struct Probe {
-  Extended height;
-  Extended value;  // the thickness, negated when the greatest is sought
-};
-
-Extended probeValue(const WallSurfaces& surfaces, Extended height, bool greatest) {
-  const Extended thickness = wallThicknessAt(surfaces, height);
-  return greatest ? -thickness : thickness;
+// y*^2, or a value not above zero when there is no such height.
+Extended commonNormalSquare(const WallSurfaces& surfaces) {
+  const Extended a = surfaces.a;
+  const Extended b = surfaces.b;
+  const Extended v = surfaces.v;
+  const Extended reach = (b - a * v) / (a * b * (Extended(1.0) + v));  // L
+  const Extended k = Extended(1.0) - reach * a;
+  const Extended m = Extended(1.0) + reach * b;
+  const Extended numerator = a * surfaces.u - k * k;
+  const Extended denominator = b * k * k - a * v * m * m;
+  if (denominator == Extended(0.0)) return 0.0;
+  return numerator / denominator;
 }
 
-Extended smaller(Extended a, Extended b) { return b < a ? b : a; }
-
-// The least probe value between `from` and `to` found by golden-section
-// search, or `best` when that is less.
-Extended refine(const WallSurfaces& surfaces, bool greatest, Extended from, Extended to,
-                Extended width, Extended best) {
-  Extended inner1 = to - (to - from) * goldenPart;
-  Extended inner2 = from + (to - from) * goldenPart;
-  Extended value1 = probeValue(surfaces, inner1, greatest);
-  Extended value2 = probeValue(surfaces, inner2, greatest);
-  best = smaller(best, smaller(value1, value2));
-  for (int step = 0; step < largestRefinement && to - from > width; ++step) {
-    if (value1 <= value2) {
-      to = inner2;
-      inner2 = inner1;
-      value2 = value1;
-      inner1 = to - (to - from) * goldenPart;
-      value1 = probeValue(surfaces, inner1, greatest);
-      best = smaller(best, value1);
-    } else {
-      from = inner1;
-      inner1 = inner2;
-      value1 = value2;
-      inner2 = from + (to - from) * goldenPart;
-      value2 = probeValue(surfaces, inner2, greatest);
-      best = smaller(best, value2);
-    }
-  }
-  return best;
-}
-
-// The least probe value: the least sample, improved around every sample
-// that is no greater than its neighbours.
-Extended extremeOf(const WallSurfaces& surfaces, const Probe (&probes)[sampleIntervals + 1],
-                   bool greatest, Extended width) {
-  Extended best = probes[0].value;
-  for (const Probe& probe : probes) best = smaller(best, probe.value);
-  for (int k = 0; k <= sampleIntervals; ++k) {
-    const bool belowPrevious = k == 0 || probes[k].value <= probes[k - 1].value;
-    const bool belowNext = k == sampleIntervals || probes[k].value <= probes[k + 1].value;
-    if (!belowPrevious || !belowNext) continue;
-    const Extended from = probes[k == 0 ? 0 : k - 1].height;
-    const Extended to = probes[k == sampleIntervals ? k : k + 1].height;
-    best = refine(surfaces, greatest, from, to, width, best);
-  }
-  return best;
+void include(ThicknessRange& range, Extended thickness) {
+  if (thickness < range.least) range.least = thickness;
+  if (range.greatest < thickness) range.greatest = thickness;
 }
 
 }  // namespace
@@ -102,19 +66,19 @@ Extended wallThicknessAt(const WallSurfaces& surfaces, Extended height) {
   return gap * sqrtExtended(normalSquare) / (along + sqrtExtended(discriminant));
 }
 
-ThicknessRange wallThicknessRange(const WallSurfaces& surfaces, double lower, double upper) {
-  const Extended span = Extended(upper) - lower;
-  const Extended width = span * refinedWidth;
-  Probe least[sampleIntervals + 1];
-  Probe greatest[sampleIntervals + 1];
-  for (int k = 0; k <= sampleIntervals; ++k) {
-    const Extended height = k == sampleIntervals
-                                ? Extended(upper)
-                                : Extended(lower) + span * static_cast<double>(k) /
-                                                        static_cast<double>(sampleIntervals);
-    const Extended thickness = wallThicknessAt(surfaces, height);
-    least[k] = {height, thickness};
-    greatest[k] = {height, -thickness};
+ThicknessRange wallThicknessRange(const WallSurfaces& surfaces, const ConeGeometry& geometry) {
+  const Extended lower = std::min(geometry.endHeight1, geometry.endHeight2);
+  const Extended upper = std::max(geometry.endHeight1, geometry.endHeight2);
+  const Extended first = wallThicknessAt(surfaces, geometry.endHeight1);
+  ThicknessRange range{first, first};
+  include(range, wallThicknessAt(surfaces, geometry.endHeight2));
+  if (waistBetweenEnds(geometry)) include(range, wallThicknessAt(surfaces, 0.0));
+  const Extended square = commonNormalSquare(surfaces);
+  if (square > Extended(0.0)) {
+    const Extended height = sqrtExtended(square);
+    const bool inside =
+        (lower <= height && height <= upper) || (lower <= -height && -height <= upper);
+    if (inside) include(range, wallThicknessAt(surfaces, height));
   }
-  return {extremeOf(surfaces, least, false, width), -extremeOf(surfaces, greatest, true, width)};
+  return range;
 }

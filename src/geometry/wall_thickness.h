@@ -6,11 +6,12 @@
 // least and greatest value over the piece.
 //
 // Every value is computed in the extended type with the same operations in
-// the same order on every platform, so the search ends with the same bits
+// the same order on every platform, so the range has the same bits
 // everywhere.
 #pragma once
 
 #include "arith/extended.h"
+#include "geometry/cone_geometry.h"
 
 // The two surfaces of the wall: the outer a (x^2 + z^2) - b y^2 = 1 and the
 // inner x^2 + z^2 = u + v y^2, heights measured from the waist.
@@ -33,9 +34,10 @@ struct ThicknessRange {
   Extended greatest;
 };
 
-// The least and the greatest thickness for heights from `lower` to `upper`:
-// the thickness at 65 evenly spaced heights, each sampled extreme then
-// refined by a golden-section search on its two neighbouring intervals until
-// they are a 10^-12 part of the piece's length wide.
-// REQUIRES: lower < upper, and what wallThicknessAt requires.
-ThicknessRange wallThicknessRange(const WallSurfaces& surfaces, double lower, double upper);
+// The least and the greatest thickness between the end planes of `geometry`,
+// the piece whose outer surface `surfaces` holds: the thickness at the ends,
+// at the waist when it lies between them, and at the one height pair +-y*
+// between them where the outer and the inner surface have a common normal,
+// the only other places where the thickness can have an extreme.
+// REQUIRES: the end heights differ, and what wallThicknessAt requires.
+ThicknessRange wallThicknessRange(const WallSurfaces& surfaces, const ConeGeometry& geometry);

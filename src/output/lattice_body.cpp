@@ -6,10 +6,12 @@
 // for a piece of any size. The text is built in memory and written at once.
 #include "output/lattice_body.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
 
+#include "arith/extended.h"
 #include "geometry/rulings.h"
 #include "output/exact_number.h"
 
@@ -49,7 +51,23 @@ void appendRing(std::string& text, double radius, double height, const std::stri
   text += ", 0> }\n";
 }
 
+// The distance between a rod's end points, taken in extended precision.
+Extended rodLength(const LatticeRod& rod) {
+  const Extended dx = Extended(rod.atEnd2.x) - rod.atEnd1.x;
+  const Extended dy = Extended(rod.atEnd2.y) - rod.atEnd1.y;
+  const Extended dz = Extended(rod.atEnd2.z) - rod.atEnd1.z;
+  return sqrtExtended(dx * dx + dy * dy + dz * dz);
+}
+
 }  // namespace
+
+double shortestWrittenRod(const ConeShape& shape, const ConeGeometry& geometry,
+                          const Lattice& lattice) {
+  const std::vector<LatticeRod> rods = latticeRods(shape, geometry, lattice.rodsPerFamily);
+  Extended shortest = rodLength(rods.front());
+  for (const LatticeRod& rod : rods) shortest = std::min(shortest, rodLength(rod));
+  return roundToDouble(shortest);
+}
 
 void writeLatticeBody(std::FILE* out, const ConeShape& shape, const ConeGeometry& geometry,
                       const Lattice& lattice, bool bounded) {

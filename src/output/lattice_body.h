@@ -21,3 +21,15 @@
 // evaluation of `shape`.
 void writeLatticeBody(std::FILE* out, const ConeShape& shape, const ConeGeometry& geometry,
                       const Lattice& lattice, bool bounded);
+
+// The ray tracer stops at a cylinder whose end points lie less than 1e-10
+// apart ("degenerate cylinder"); a rod must be at least twice that long, so
+// that a different rounding of its length in the ray tracer cannot matter.
+// Its tori and the rods' radius have no such limit.
+inline constexpr double shortestReadableRod = 2e-10;
+
+// The length of the shortest rod as written: the distance between the two
+// end points, from the very doubles the body writes, rounded to double once.
+// REQUIRES: what writeLatticeBody requires.
+double shortestWrittenRod(const ConeShape& shape, const ConeGeometry& geometry,
+                          const Lattice& lattice);

@@ -11,30 +11,30 @@
 std::vector<StatRow> shellStatRows(const ShellGeometry& shell) {
   std::vector<StatRow> rows = {
       {"      // Wall thickness      = ", "      Wall thickness      = ", shell.wallThickness,
-       StatRow::decimal},
+       StatRow::decimal, true},
       {"      //     least           = ", "          least           = ", shell.leastThickness,
-       StatRow::decimal},
+       StatRow::decimal, true},
       {"      //     greatest        = ", "          greatest        = ", shell.greatestThickness,
-       StatRow::decimal},
+       StatRow::decimal, true},
       {"      //     (found numerically to 1e-9 of the piece's size)\n",
        "          (found numerically to 1e-9 of the piece's size)\n", 0, StatRow::note},
       {"      // Inner u value       = ", "      Inner u value       = ", shell.uValue,
-       StatRow::signedDecimal},
+       StatRow::signedDecimal, true},
       {"      // Inner v value       = ", "      Inner v value       = ", shell.vValue,
-       StatRow::decimal},
+       StatRow::decimal, true},
   };
   if (shell.uValue > 0) {
     rows.push_back({"      // Inner A value       = ", "      Inner A value       = ",
-                    shell.innerAValue, StatRow::decimal});
+                    shell.innerAValue, StatRow::decimal, true});
     rows.push_back({"      // Inner B value       = ", "      Inner B value       = ",
-                    shell.innerBValue, StatRow::decimal});
+                    shell.innerBValue, StatRow::decimal, true});
   }
   rows.push_back({"      // Inner 1st radius    = ", "      Inner 1st radius    = ",
-                  shell.innerRadius1, StatRow::decimal});
+                  shell.innerRadius1, StatRow::decimal, true});
   rows.push_back({"      // Inner 2nd radius    = ", "      Inner 2nd radius    = ",
-                  shell.innerRadius2, StatRow::decimal});
+                  shell.innerRadius2, StatRow::decimal, true});
   rows.push_back({"      // Volume of material  = ", "      Volume of material  = ",
-                  shell.materialVolume, StatRow::decimal});
+                  shell.materialVolume, StatRow::decimal, true});
   return rows;
 }
 

@@ -12,10 +12,11 @@
 #include "geometry/shell_geometry.h"
 #include "report/statistics.h"
 
-// The shell's lines in their order, with its values. u, which is negative
-// for an inner cone or hyperboloid of two sheets, is a signed decimal: its
-// minus takes the column of the digit before, so its point lines up. The
-// accuracy of the thicknesses is a note after them.
+// The shell's lines in their order, with its values, each keeping its
+// digits however small it is. u, which is negative for an inner cone or
+// hyperboloid of two sheets, is a signed decimal: its minus takes the column
+// of the digit before, so its point lines up. The accuracy of the
+// thicknesses is a note after them.
 std::vector<StatRow> shellStatRows(const ShellGeometry& shell);
 
 // The value the column width counts for the shell's lines: the largest

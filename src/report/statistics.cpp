@@ -1,9 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The vesk authors
 // SPDX-License-Identifier: MIT
 //
-// The statistics report. Every line is a fixed label, the spaces that bring
-// the value's integer digits up to statWidth, and the value with 15 decimals.
-// The file labels are the console labels with "// " after their indent.
+// The statistics report. A line is a fixed label, the spaces that bring the
+// value's integer digits up to statWidth, and the value: a count as its
+// whole number, any other with 15 decimals, or with more for a small figure
+// that keeps its digits; a note is its label alone. The file labels are the
+// console labels with "// " after their indent.
 #include "report/statistics.h"
 
 #include <array>
@@ -16,6 +18,7 @@
 #include "arith/extended.h"
 #include "report/lattice_statistics.h"
 #include "report/shell_statistics.h"
+#include "report/significant_decimals.h"
 
 namespace {
 
@@ -65,13 +68,34 @@ int computeStatWidth(const ConeShape& shape, const ConeWish& wish, const ConeGeo
   return 0;
 }
 
-void writeStatLine(std::FILE* out, const char* label, double value, int statWidth) {
+namespace {
+
+// The label and the spaces that bring the value's integer digits up to
+// statWidth.
+void writeLabel(std::FILE* out, const char* label, double value, int statWidth) {
   std::fputs(label, out);
   for (int count = statDigitCount(value); count < statWidth; ++count) std::fputc(' ', out);
+}
+
+}  // namespace
+
+void writeStatLine(std::FILE* out, const char* label, double value, int statWidth) {
+  writeLabel(out, label, value, statWidth);
   std::fprintf(out, "%.15lf\n", value);
 }
 
 namespace {
+
+// As writeStatLine, with the decimals that keep the value's digits.
+void writeFigureLine(std::FILE* out, const char* label, double value, int statWidth) {
+  const int decimals = significantDecimals(value);
+  if (decimals == 15) {
+    writeStatLine(out, label, value, statWidth);
+    return;
+  }
+  writeLabel(out, label, value, statWidth);
+  std::fprintf(out, "%.*lf\n", decimals, value);
+}
 
 constexpr std::size_t statRowCount = 13;
 
@@ -101,23 +125,26 @@ std::array<StatRow, statRowCount> statRows(const ConeShape& shape, const ConeWis
 
 // One row under `label`: a note as its label alone, a count as its whole
 // number in the column of the integer digits, any other value as
-// writeStatLine writes it.
+// writeStatLine writes it, or writeFigureLine when it keeps its digits.
 void writeRow(std::FILE* out, const char* label, const StatRow& row, int statWidth) {
   if (row.kind == StatRow::note) {
     std::fputs(label, out);
     return;
   }
   if (row.kind == StatRow::count) {
-    std::fputs(label, out);
-    for (int count = statDigitCount(row.value); count < statWidth; ++count) std::fputc(' ', out);
+    writeLabel(out, label, row.value, statWidth);
     std::fprintf(out, "%.0lf\n", row.value);
     return;
   }
-  // writeStatLine counts any negative value as one digit; a width less by
+  // statDigitCount counts any negative value as one digit; a width less by
   // the magnitude's digits leaves one space fewer, for the minus.
   const bool minusInColumn = row.kind == StatRow::signedDecimal && row.value < 0;
-  writeStatLine(out, label, row.value,
-                minusInColumn ? statWidth - statDigitCount(-row.value) : statWidth);
+  const int width = minusInColumn ? statWidth - statDigitCount(-row.value) : statWidth;
+  if (row.keepsDigits) {
+    writeFigureLine(out, label, row.value, width);
+  } else {
+    writeStatLine(out, label, row.value, width);
+  }
 }
 
 // The rows of the report: the shape's, then a lattice's or a shell's.

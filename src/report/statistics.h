@@ -18,13 +18,17 @@
 // that only the file shows) and its value. A decimal is written with 15
 // decimals; a count as the whole number alone; a signed decimal likewise,
 // its minus, when it has one, taking the column of the digit before, so that
-// its point lines up; a note has no value: its labels are the whole line.
+// its point lines up; a note has no value: its labels are the whole line. A
+// decimal or signed decimal that keeps its digits is written with more
+// decimals where 15 would show fewer than 12 significant digits
+// (significantDecimals), its point in the same column.
 struct StatRow {
   enum Kind { decimal, count, signedDecimal, note };
   const char* fileLabel;
   const char* consoleLabel;
   double value;
   Kind kind = decimal;
+  bool keepsDigits = false;
 };
 
 // The number of integer digits of a value, at least 1.

@@ -3,12 +3,20 @@
 //
 // The progress line and the clearing line on the console: the bytes of each
 // line, and a clearing line as wide as the longest progress line, never
-// narrower than 65 blanks.
+// narrower than 65 blanks. On a terminal (a pseudo-terminal here) a line is
+// there as soon as it is printed, unless one was flushed less than the
+// interval before; on a pipe the stream keeps it until it is flushed.
 #include "app/console_progress.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <pty.h>
+#include <termios.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -94,6 +102,95 @@ TEST(ConsoleProgressTest, EachLineIsTheWholeFormatsText) {
     longest = std::max(longest, static_cast<std::size_t>(length - 1));
   }
   EXPECT_EQ(printedLines(lines), expected + clearing(longest));
+}
+
+// The end that reads what a console stream, `console`, writes: a
+// pseudo-terminal's master, or a pipe's reading end.
+struct WatchedConsole {
+  std::FILE* console = nullptr;
+  int reader = -1;
+
+  ~WatchedConsole() {
+    if (console != nullptr) std::fclose(console);
+    if (reader >= 0) close(reader);
+  }
+
+  // What has come out so far: everything that arrives within `wait`.
+  std::string arrived(std::chrono::milliseconds wait) const {
+    std::string bytes;
+    pollfd watched{reader, POLLIN, 0};
+    while (poll(&watched, 1, static_cast<int>(wait.count())) == 1) {
+      char chunk[4096];
+      const ssize_t got = read(reader, chunk, sizeof chunk);
+      if (got <= 0) break;
+      bytes.append(chunk, static_cast<std::size_t>(got));
+      wait = std::chrono::milliseconds(50);  // the rest of one write
+    }
+    return bytes;
+  }
+};
+
+// A terminal that passes the bytes on as they are, its stream buffered by
+// lines as a terminal's standard output is.
+void openTerminal(WatchedConsole& watched) {
+  int master = -1, slave = -1;
+  termios raw{};
+  cfmakeraw(&raw);
+  ASSERT_EQ(openpty(&master, &slave, nullptr, &raw, nullptr), 0);
+  watched.reader = master;
+  watched.console = fdopen(slave, "w");
+  ASSERT_NE(watched.console, nullptr);
+  std::setvbuf(watched.console, nullptr, _IOLBF, BUFSIZ);
+}
+
+void openPipe(WatchedConsole& watched) {
+  int ends[2];
+  ASSERT_EQ(pipe(ends), 0);
+  watched.reader = ends[0];
+  watched.console = fdopen(ends[1], "w");
+  ASSERT_NE(watched.console, nullptr);
+}
+
+const std::string firstLine = "\rSeeking length = 5.000000000000000 : 0.000000000000000";
+const std::string secondLine = "\rSeeking length = 5.000000000000000 : 4.500000000000000";
+
+// Waiting is bounded only where something must arrive; where nothing may,
+// a tenth of a second shows a flush that should not have been.
+constexpr std::chrono::milliseconds mustArrive{10000}, mayNotArrive{100};
+
+TEST(ConsoleProgressTest, OnATerminalTheFirstLineShowsAtOnceThenByTheInterval) {
+  WatchedConsole terminal;
+  ASSERT_NO_FATAL_FAILURE(openTerminal(terminal));
+  // An hour apart: only the first line is flushed.
+  ConsoleProgress progress(terminal.console, std::chrono::hours(1));
+  progress.iterationMade(SeekTarget::length, 5, 0);
+  EXPECT_EQ(terminal.arrived(mustArrive), firstLine);
+  progress.iterationMade(SeekTarget::length, 5, 4.5);
+  EXPECT_EQ(terminal.arrived(mayNotArrive), "");
+  progress.printClearingLine();
+  std::fflush(terminal.console);
+  EXPECT_EQ(terminal.arrived(mustArrive), secondLine + clearing(65));
+
+  // No time apart: every line is flushed.
+  WatchedConsole eager;
+  ASSERT_NO_FATAL_FAILURE(openTerminal(eager));
+  ConsoleProgress everyLine(eager.console, std::chrono::steady_clock::duration::zero());
+  for (const std::string& line : {firstLine, secondLine}) {
+    everyLine.iterationMade(SeekTarget::length, 5, line == firstLine ? 0 : 4.5);
+    EXPECT_EQ(eager.arrived(mustArrive), line);
+  }
+}
+
+TEST(ConsoleProgressTest, OffATerminalTheStreamKeepsTheLines) {
+  WatchedConsole piped;
+  ASSERT_NO_FATAL_FAILURE(openPipe(piped));
+  ConsoleProgress progress(piped.console, std::chrono::steady_clock::duration::zero());
+  progress.iterationMade(SeekTarget::length, 5, 0);
+  progress.iterationMade(SeekTarget::length, 5, 4.5);
+  EXPECT_EQ(piped.arrived(mayNotArrive), "");
+  progress.printClearingLine();
+  std::fflush(piped.console);
+  EXPECT_EQ(piped.arrived(mustArrive), firstLine + secondLine + clearing(65));
 }
 
 }  // namespace

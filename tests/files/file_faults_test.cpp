@@ -12,6 +12,7 @@
 #include <poll.h>
 #include <sched.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/ioctl.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
@@ -28,6 +29,7 @@
 #include <optional>
 #include <random>
 #include <set>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <utility>
@@ -53,7 +55,8 @@ constexpr bool sanitized = false;
 struct Launch {
   Arguments arguments;    // without the tool's own name
   std::string directory;  // the working directory
-  enum class Console { null, pipe, closed } console = Console::null;
+  // A pipe, one whose reader is gone before the run starts, closed, or /dev/null.
+  enum class Console { null, pipe, brokenPipe, closed } console = Console::null;
   bool closeAllStandard = false;  // 0, 1 and 2 all closed
   rlim_t sizeLimit = RLIM_INFINITY;
   bool ignoreSizeSignal = false;  // SIGXFSZ ignored, as `trap '' XFSZ` does
@@ -78,7 +81,13 @@ Child launch(const Launch& how) {
   for (std::string& argument : argv) pointers.push_back(argument.data());
   pointers.push_back(nullptr);
   int pipeEnds[2] = {-1, -1};
-  if (how.console == Launch::Console::pipe && pipe2(pipeEnds, O_CLOEXEC) != 0) return {};
+  const bool piped =
+      how.console == Launch::Console::pipe || how.console == Launch::Console::brokenPipe;
+  if (piped && pipe2(pipeEnds, O_CLOEXEC) != 0) return {};
+  if (how.console == Launch::Console::brokenPipe) {
+    close(pipeEnds[0]);
+    pipeEnds[0] = -1;
+  }
 
   Child child;
   child.pid = fork();
@@ -109,7 +118,7 @@ Child launch(const Launch& how) {
       close(0);
       close(1);
       close(2);
-    } else if (how.console == Launch::Console::pipe) {
+    } else if (piped) {
       dup2(pipeEnds[1], 1);
     } else if (how.console == Launch::Console::closed) {
       close(1);
@@ -346,6 +355,20 @@ TEST_F(FileFaultTest, ClosedPipeEndsTheRunWithoutAFile) {
   }
 }
 
+// A console whose reader is gone takes nothing, and the run's first write to
+// it comes when the files are already replaced, as the console's text is
+// kept until the end: the run ends by SIGPIPE, and the files are the new ones.
+TEST_F(FileFaultTest, ConsoleClosedAfterTheFilesEndsTheRunWithTheNewFiles) {
+  const auto [declaration, picture] = pairOf({"/R2", "/R3"});
+  writeFile(path("cone.inc"), oldScene);
+  Launch how{
+      {"/R2", "/R3", "/Ocone.inc", "/Vside.svg"}, directory_.string(), Launch::Console::brokenPipe};
+  EXPECT_EQ(runTool(how), 128 + SIGPIPE);
+  EXPECT_EQ(readWholeFile(path("cone.inc")), declaration);
+  EXPECT_EQ(readWholeFile(path("side.svg")), picture);
+  EXPECT_EQ(namesIn(directory_), (Names{"cone.inc", "side.svg"}));
+}
+
 // A signal while the run waits on a full console pipe: each output name, the
 // picture of /V included, keeps its whole old bytes or stays absent, and no
 // temporary is left beside it.
@@ -559,6 +582,169 @@ TEST_F(FileFaultTest, ConcurrentRunsLeaveOneWholeDeclaration) {
     ++rounds;
   }
   RecordProperty("rounds", rounds);
+}
+
+// Waits for all `children` at most `limit`; those still running then are
+// killed. Returns the statuses (as finish gives them), or nothing when one
+// had to be killed: runs that wait for each other for ever.
+std::optional<std::vector<int>> finishWithin(std::vector<Child>& children,
+                                             std::chrono::seconds limit) {
+  const auto deadline = std::chrono::steady_clock::now() + limit;
+  std::vector<int> statuses;
+  bool stuck = false;
+  for (Child& child : children) {
+    int status = 0;
+    while (waitpid(child.pid, &status, WNOHANG) == 0) {
+      if (std::chrono::steady_clock::now() > deadline) {
+        stuck = true;
+        kill(child.pid, SIGKILL);
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    statuses.push_back(WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status));
+  }
+  if (stuck) return std::nullopt;
+  return statuses;
+}
+
+// Eight runs at once onto one declaration and one picture, each with a pair
+// of its own, round after round: after every round the two names hold the
+// pair of one run, never one run's declaration beside another's picture. In
+// two folders, every other run names them the other way round, so that runs
+// take the two folders from opposite sides and must not wait for each other
+// for ever.
+TEST_F(FileFaultTest, RacingRunsLeaveThePairOfOneRun) {
+  constexpr int runCount = 8;
+  std::vector<std::pair<std::string, std::string>> pairs;
+  for (int run = 0; run < runCount; ++run) {
+    pairs.push_back(pairOf({"/R2", "/R" + std::to_string(3 + run)}));
+  }
+  const auto runOf = [&](const std::optional<std::string>& declaration,
+                         const std::optional<std::string>& picture) {
+    for (int run = 0; run < runCount; ++run) {
+      if (declaration == pairs[run].first && picture == pairs[run].second) return run;
+    }
+    return -1;
+  };
+  const fs::path left = makeDirectory();
+  const fs::path right = makeDirectory();
+  // Each layout's two pairs of names, the second given by every other run.
+  const struct {
+    const char* what;
+    int sides;  // how many pairs of names the runs share out
+    fs::path declaration[2];
+    fs::path picture[2];
+  } layouts[] = {
+      {"one folder",
+       1,
+       {left / "cone.inc", left / "cone.inc"},
+       {left / "side.svg", left / "side.svg"}},
+      {"two folders, crossed",
+       2,
+       {left / "cone.inc", right / "cone.inc"},
+       {right / "side.svg", left / "side.svg"}},
+  };
+  for (const auto& layout : layouts) {
+    const auto start = std::chrono::steady_clock::now();
+    int rounds = 0;
+    while (rounds < 200 && std::chrono::steady_clock::now() - start < std::chrono::seconds(15)) {
+      const std::string where = std::string(layout.what) + ", round " + std::to_string(rounds);
+      std::vector<Child> children;
+      for (int run = 0; run < runCount; ++run) {
+        Launch how{
+            {"/R2", "/R" + std::to_string(3 + run), "/O" + layout.declaration[run % 2].string(),
+             "/V" + layout.picture[run % 2].string()},
+            directory_.string()};
+        children.push_back(launch(how));
+      }
+      const std::optional<std::vector<int>> statuses =
+          finishWithin(children, std::chrono::seconds(60));
+      ASSERT_TRUE(statuses) << where << ": runs that wait for each other";
+      ASSERT_EQ(*statuses, std::vector<int>(runCount, 0)) << where;
+      for (int side = 0; side < layout.sides; ++side) {
+        const int run = runOf(readWholeFile(layout.declaration[side].string()),
+                              readWholeFile(layout.picture[side].string()));
+        ASSERT_NE(run, -1) << where << ": a mixed pair at " << layout.declaration[side];
+        EXPECT_EQ(run % layout.sides, side) << where;
+      }
+      ++rounds;
+    }
+    EXPECT_EQ(namesIn(left), (Names{"cone.inc", "side.svg"})) << layout.what;
+    const Names rightNames = layout.sides == 2 ? Names{"cone.inc", "side.svg"} : Names{};
+    EXPECT_EQ(namesIn(right), rightNames) << layout.what;
+    RecordProperty(std::string("rounds, ") + layout.what, rounds);
+    fs::remove_all(left);
+    fs::remove_all(right);
+    fs::create_directory(left);
+    fs::create_directory(right);
+  }
+}
+
+// The processor time a running child has used so far, in clock ticks.
+long ticksUsed(pid_t pid) {
+  const std::string stat = readWholeFile("/proc/" + std::to_string(pid) + "/stat").value_or("");
+  // The fields after the command's name, which ends with the last ')'; user
+  // and system time are the 12th and 13th of them.
+  std::istringstream fields(stat.substr(std::min(stat.size(), stat.rfind(')') + 2)));
+  std::string field;
+  long ticks = 0;
+  for (int index = 1; index <= 13 && fields >> field; ++index) {
+    if (index >= 12) ticks += std::stol(field);
+  }
+  return ticks;
+}
+
+// A run whose folder another process holds locked waits, asleep, until the
+// lock is given up, and then completes; a signal while it waits ends it by
+// that signal with the old pair in place and no temporary left, also where
+// the temporaries have names from their creation on.
+TEST_F(FileFaultTest, RunWaitsForALockedFolderAndDiesCleanlyThere) {
+  const auto [declaration, picture] = pairOf({"/R2", "/R3"});
+  const std::string oldPicture = "<svg/>\n";
+  const struct {
+    int signalNumber;  // 0: the lock is given up instead
+    bool hideProc;
+  } cases[] = {{0, false}, {SIGINT, false}, {SIGTERM, false}, {0, true}, {SIGHUP, true}};
+  for (const auto& row : cases) {
+    if (row.hideProc && sanitized) continue;
+    const std::string where =
+        "signal " + std::to_string(row.signalNumber) + (row.hideProc ? ", /proc hidden" : "");
+    writeFile(path("cone.inc"), oldScene);
+    writeFile(path("side.svg"), oldPicture);
+    const int folder = open(directory_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_EQ(flock(folder, LOCK_EX), 0) << where;
+    Launch how{{"/R2", "/R3", "/Ocone.inc", "/Vside.svg"}, directory_.string()};
+    how.hideProc = row.hideProc;
+    Child child = launch(how);
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    int early = 0;
+    const bool waiting = waitpid(child.pid, &early, WNOHANG) == 0;
+    if (!waiting && WIFEXITED(early) && WEXITSTATUS(early) == 77) {
+      close(folder);
+      GTEST_SKIP() << "no mount namespace to hide /proc in";
+    }
+    ASSERT_TRUE(waiting) << where << ": the run did not wait for the lock";
+    EXPECT_LT(ticksUsed(child.pid), sysconf(_SC_CLK_TCK) / 5) << where << ": it spins";
+    EXPECT_EQ(readWholeFile(path("cone.inc")), oldScene) << where;
+    int status = 0;
+    if (row.signalNumber != 0) {
+      // The signal ends the run while the folder is still locked.
+      kill(child.pid, row.signalNumber);
+      std::vector<Child> waited{child};
+      const std::optional<std::vector<int>> ended = finishWithin(waited, std::chrono::seconds(10));
+      close(folder);
+      ASSERT_TRUE(ended) << where << ": the signal did not end the waiting run";
+      status = ended->front();
+    } else {
+      close(folder);
+      status = finish(child);
+    }
+    EXPECT_EQ(status, row.signalNumber == 0 ? 0 : 128 + row.signalNumber) << where;
+    const bool replaced = row.signalNumber == 0;
+    EXPECT_EQ(readWholeFile(path("cone.inc")), replaced ? declaration : oldScene) << where;
+    EXPECT_EQ(readWholeFile(path("side.svg")), replaced ? picture : oldPicture) << where;
+    EXPECT_EQ(namesIn(directory_), (Names{"cone.inc", "side.svg"})) << where;
+  }
 }
 
 // A run that fails after another run completed the same name: the failing

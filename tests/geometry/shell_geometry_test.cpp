@@ -9,9 +9,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iterator>
+#include <vector>
 
 #include "geometry/evaluate_shape.h"
 #include "geometry/wall_thickness.h"
+#include "support/closed_form_volume.h"
 #include "support/shell_cases.h"
 
 namespace {
@@ -66,8 +69,26 @@ TEST(ShellGeometry, ThinWallFarFromTheWaistGivesNegativeU) {
   EXPECT_NEAR(outcome.shell.vValue, 0.986651494804085, 1e-12);
 }
 
+// Long pieces across the waist, where the wall's bump there is about B^2/A
+// wide, a tiny part of the length, and pieces far from it.
+const ShellCase longPieces[] = {
+    {"across_the_waist_2e4_long_narrow_bump", -2, 1e5, 1, 0.2, 0.03},
+    {"across_the_waist_1e5_long", -1.5, 1e5, 1, 1, 0.1},
+    {"across_the_waist_1e5_long_narrow_bump", -2, 5e5, 1, 0.2, 0.03},
+    {"across_the_waist_1e6_long", -2, 1e6, 1, 1, 0.1},
+    {"across_the_waist_1e4_long_narrowest_bump", -3, 1e6, 1, 0.01, 0.001},
+    {"across_the_waist_1e6_long_thick", -1.2, 1e6, 1, 1, 0.15},
+    {"across_the_waist_1e5_long_wide", -4, 2e5, 3, 1.5, 0.5},
+    {"above_the_waist_1e7_long", 1.5, 1e6, 1, 10, 0.1},
+    {"far_from_the_waist_1e5_long", 1e5, 2e5, 1, 1, 0.1},
+    {"far_below_the_waist_1e6_long", -2e6, -1e6, 1, 1, 5},
+    {"far_from_the_waist_short", 1e6, 1e6 + 1, 1, 1, 0.01},
+};
+
 TEST(ShellGeometry, LeastAndGreatestThicknessAreTheWallsRangeToTheStatedAccuracy) {
-  for (const ShellCase& row : shellCases()) {
+  std::vector<ShellCase> cases = shellCases();
+  cases.insert(cases.end(), std::begin(longPieces), std::end(longPieces));
+  for (const ShellCase& row : cases) {
     const EvaluatedShell evaluated = evaluateShellCase(row);
     ASSERT_EQ(evaluated.outcome.fault, ShellFault::none) << row.name;
     const ShellGeometry& shell = evaluated.outcome.shell;
@@ -80,8 +101,8 @@ TEST(ShellGeometry, LeastAndGreatestThicknessAreTheWallsRangeToTheStatedAccuracy
     referenceThicknessRange(referenceWall(row, shell), lower, upper, least, greatest);
     EXPECT_NEAR(shell.leastThickness, least, 1e-9L * size) << row.name;
     EXPECT_NEAR(shell.greatestThickness, greatest, 1e-9L * size) << row.name;
-    EXPECT_LE(shell.leastThickness, row.wall * (1 + 1e-12)) << row.name;
-    EXPECT_GE(shell.greatestThickness, row.wall * (1 - 1e-12)) << row.name;
+    EXPECT_LE(shell.leastThickness, row.wall + 1e-12L * size) << row.name;
+    EXPECT_GE(shell.greatestThickness, row.wall - 1e-12L * size) << row.name;
   }
 }
 
@@ -110,6 +131,34 @@ TEST(ShellGeometry, VolumeOfMaterialMatchesANumericalIntegral) {
   }
 }
 
+// Thin walls, whose two squared radii agree to many digits, and pieces whose
+// 1/A^2 or 1/B^2 no double holds.
+const ShellCase thinWalls[] = {
+    {"near_the_thinnest", 2, 3, 1, 1, 1e-11},
+    {"thin_and_far_from_the_waist", 200, 300, 1, 1, 1e-6},
+    {"long_and_far_from_the_waist", 1.5, 1e6, 1, 10, 0.1},
+    {"near_the_thinnest_with_a_of_no_double", -4, 5, 3, 0.7, 3e-11},
+    {"thin_and_far_with_a_and_b_of_no_double", 100, 101, 0.3, 0.7, 1e-9},
+    {"thin_and_short", 1000, 1000.001, 1, 1, 1e-7},
+};
+
+TEST(ShellGeometry, VolumeOfMaterialIsTheClosedFormOfTheRoundedSurfaces) {
+  std::vector<ShellCase> cases = shellCases();
+  cases.insert(cases.end(), std::begin(longPieces), std::end(longPieces));
+  cases.insert(cases.end(), std::begin(thinWalls), std::end(thinWalls));
+  for (const ShellCase& row : cases) {
+    const EvaluatedShell evaluated = evaluateShellCase(row);
+    ASSERT_EQ(evaluated.outcome.fault, ShellFault::none) << row.name;
+    const ShellGeometry& shell = evaluated.outcome.shell;
+    const ConeGeometry& geometry = evaluated.geometry;
+    const long double exact =
+        closedFormVolume({geometry.inverseASquared, geometry.inverseBSquared, 1, 1, shell.vValue,
+                          shell.uValue, std::fmin(geometry.endHeight1, geometry.endHeight2),
+                          std::fmax(geometry.endHeight1, geometry.endHeight2)});
+    EXPECT_NEAR(shell.materialVolume, exact, 1e-12L * exact) << row.name;
+  }
+}
+
 TEST(ShellGeometry, RefusesWallsThatCannotBeMade) {
   const struct {
     ShellCase row;
@@ -119,7 +168,9 @@ TEST(ShellGeometry, RefusesWallsThatCannotBeMade) {
       {{"as thick as the waist", -2, 2, 1, 1, 1}, ShellFault::reachesAxis, 1},
       {{"beyond the near end's normal", 2, 3, 1, 1, 3}, ShellFault::reachesAxis, std::sqrt(7.0)},
       {{"closes at the waist", -2, 3, 1, 1, 0.7}, ShellFault::innerCloses, 0},
-      {{"closes at the near end", 10.05, 11.05, 1, 1, 9}, ShellFault::innerCloses, 0},
+      {{"closes at both ends", 10.05, 11.05, 1, 1, 9}, ShellFault::innerCloses, 0},
+      // Open at the far end: only the near end's radius shows the closing.
+      {{"closes at the near end", 10.05, 11.05, 1, 1, 5.09}, ShellFault::innerCloses, 0},
       {{"lost in the rounding of u and v", 2, 3, 1, 1, 1e-19}, ShellFault::tooThin, 0},
       {{"thinner than 1e-12 of the size", 2, 3, 1, 1, 5e-13}, ShellFault::tooThin, 0},
   };

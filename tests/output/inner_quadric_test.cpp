@@ -31,6 +31,8 @@ std::vector<ShellCase> textCases() {
   cases.push_back({"tiny", 2e-40, 3e-40, 1e-40, 3e-40, 1e-41});
   cases.push_back({"wall near the thinnest", 2, 3, 1, 1, 1e-11});
   cases.push_back({"short piece far from the waist", 1000, 1000.001, 1, 1, 0.0001});
+  // An inner waist of about 1e-8, which only the judged least radius shows.
+  cases.push_back({"inner waist near 1e-8", -2, 3, 1, 1, 0.31066986125418961});
   for (double size : {1e-40, 1e-30, 1e-20, 1e-12, 1e-6, 1e-3, 0.01, 0.1, 1.0, 1e6, 1e12, 1e40}) {
     for (double wall : {3e-11, 1e-6, 0.1}) {
       cases.push_back({"sized, waist inside", -2 * size, 3 * size, size, size, wall * size});

@@ -56,11 +56,15 @@ std::map<std::string, Verdict> parseEach(const std::vector<std::string>& names,
     if (done <= 0) return;
     const std::size_t index = running[done];
     running.erase(done);
+    // The log decides, the status only confirms: a run whose log shows
+    // neither its parse error nor the parser's statistics was cut short.
+    const std::string log = readWholeFile(logOf(index)).value_or("");
     Verdict verdict = Verdict::failed;
-    if (WIFEXITED(status) && WEXITSTATUS(status) == 0) {
-      verdict = Verdict::read;
-    } else if (readWholeFile(logOf(index)).value_or("").find("Parse Error") != std::string::npos) {
+    if (log.find("Parse Error") != std::string::npos) {
       verdict = Verdict::refused;
+    } else if (WIFEXITED(status) && WEXITSTATUS(status) == 0 &&
+               log.find("Parser Statistics") != std::string::npos) {
+      verdict = Verdict::read;
     }
     verdicts[names[index]] = verdict;
   };

@@ -106,8 +106,8 @@ foreign="" calls="dpkg --add-architecture arm64"$'\n'"$update"$'\n'"$install *"
 check "a missing foreign architecture is added once, before the update"
 
 installed=("${everything[@]}")
-args="mingw package" output="tools/deps.sh: installing from Debian for the Windows build and the Debian package: g++-mingw-w64-x86-64-posix m4 dpkg-dev xz-utils binutils"
-calls="$update"$'\n'"$install g++-mingw-w64-x86-64-posix m4 dpkg-dev xz-utils binutils"
+args="mingw package" output="tools/deps.sh: installing from Debian for the Windows build and the Debian package: g++-mingw-w64-x86-64-posix m4 dpkg-dev xz-utils binutils file"
+calls="$update"$'\n'"$install g++-mingw-w64-x86-64-posix m4 dpkg-dev xz-utils binutils file"
 check "two purposes: one install, each package once"
 
 args=tests status=2 output="usage: *" calls=""

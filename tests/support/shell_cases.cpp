@@ -4,6 +4,7 @@
 // The shell cases and the reference geometry of a wall.
 #include "support/shell_cases.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -79,14 +80,15 @@ void ReferenceWall::inwardPoint(long double height, long double wall, long doubl
 long double ReferenceWall::thicknessAt(long double height) const {
   // Outside the inner profile at the outer point, inside it where the normal
   // meets the axis: a line crosses a quadric at most twice, so once between.
-  const auto outside = [&](long double s) {
-    long double radius = 0, pointHeight = 0;
-    inwardPoint(height, s, radius, pointHeight);
-    return radius * radius - (u + v * pointHeight * pointHeight) > 0;
-  };
   const long double r = outerRadius(height);
   const long double nx = r / (a * a), ny = height / (b * b);
-  long double low = 0, high = r * std::hypot(nx, ny) / nx;
+  const long double length = std::hypot(nx, ny);
+  const long double inwardX = -nx / length, inwardY = ny / length;
+  const auto outside = [&](long double s) {
+    const long double radius = r + s * inwardX, pointHeight = height + s * inwardY;
+    return radius * radius - (u + v * pointHeight * pointHeight) > 0;
+  };
+  long double low = 0, high = r * length / nx;
   for (int step = 0; step < 200 && low < high; ++step) {
     const long double middle = (low + high) / 2;
     if (middle == low || middle == high) break;
@@ -118,28 +120,52 @@ long double golden(const ReferenceWall& wall, long double sign, long double from
   return std::fmin(f1, f2);
 }
 
+// The smallest length the wall's shape can vary over: a tenth of the least
+// of A, B, B^2/A (over which the outer normal turns), the inner surface's
+// like lengths and the piece's length.
+long double finestScale(const ReferenceWall& wall, long double length) {
+  long double scale =
+      std::fmin(std::fmin(wall.a, wall.b), std::fmin(wall.b * wall.b / wall.a, length));
+  if (wall.u != 0) {
+    const long double innerA = std::sqrt(std::fabs(wall.u)),
+                      innerB = std::sqrt(std::fabs(wall.u) / wall.v);
+    scale = std::fmin(scale, std::fmin(std::fmin(innerA, innerB), innerB * innerB / innerA));
+  }
+  return scale / 10;
+}
+
 }  // namespace
 
 void referenceThicknessRange(const ReferenceWall& wall, long double lower, long double upper,
                              long double& least, long double& greatest) {
+  // Heights evenly spaced in y, and as many evenly spaced in asinh(y / h),
+  // which are dense near the waist and a fixed part of their height apart
+  // far from it.
   constexpr int samples = 1000;
-  std::vector<long double> heights, values;
+  const long double h = finestScale(wall, upper - lower);
+  const long double from = std::asinh(lower / h), to = std::asinh(upper / h);
+  std::vector<long double> heights;
   for (int k = 0; k <= samples; ++k) {
     heights.push_back(lower + (upper - lower) * k / samples);
-    values.push_back(wall.thicknessAt(heights.back()));
+    heights.push_back(h * std::sinh(from + (to - from) * k / samples));
   }
+  for (long double& height : heights) height = std::fmin(upper, std::fmax(lower, height));
+  std::sort(heights.begin(), heights.end());
+  std::vector<long double> values;
+  for (long double height : heights) values.push_back(wall.thicknessAt(height));
   least = values[0];
   greatest = values[0];
-  for (int k = 0; k <= samples; ++k) {
-    const long double from = heights[k == 0 ? 0 : k - 1];
-    const long double to = heights[k == samples ? k : k + 1];
+  const std::size_t last = heights.size() - 1;
+  for (std::size_t k = 0; k <= last; ++k) {
+    const long double before = heights[k == 0 ? 0 : k - 1];
+    const long double after = heights[k == last ? k : k + 1];
     least = std::fmin(least, values[k]);
     greatest = std::fmax(greatest, values[k]);
     const bool lowest =
-        (k == 0 || values[k] <= values[k - 1]) && (k == samples || values[k] <= values[k + 1]);
+        (k == 0 || values[k] <= values[k - 1]) && (k == last || values[k] <= values[k + 1]);
     const bool highest =
-        (k == 0 || values[k] >= values[k - 1]) && (k == samples || values[k] >= values[k + 1]);
-    if (lowest) least = std::fmin(least, golden(wall, 1, from, to));
-    if (highest) greatest = std::fmax(greatest, -golden(wall, -1, from, to));
+        (k == 0 || values[k] >= values[k - 1]) && (k == last || values[k] >= values[k + 1]);
+    if (lowest) least = std::fmin(least, golden(wall, 1, before, after));
+    if (highest) greatest = std::fmax(greatest, -golden(wall, -1, before, after));
   }
 }

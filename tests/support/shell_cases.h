@@ -55,7 +55,8 @@ struct ReferenceWall {
 
 ReferenceWall referenceWall(const ShellCase& row, const ShellGeometry& shell);
 
-// The least and greatest thickness between the heights, from 1,000 samples
-// refined by golden sections in long double.
+// The least and greatest thickness between the heights, from dense samples,
+// evenly spaced in y and in asinh(y / h) for a length h finer than any the
+// wall varies over, each extreme refined by golden sections in long double.
 void referenceThicknessRange(const ReferenceWall& wall, long double lower, long double upper,
                              long double& least, long double& greatest);

@@ -85,6 +85,36 @@ TEST(LatticeRequest, RefusesBadValuesWithTheirExactMessages) {
   }
 }
 
+// Runs `arguments` with /O and /V, into an empty folder and over an old
+// scene, and expects the refusal `message` with every file as it was. A
+// refusal of the settled shape follows the search's progress, if any, and
+// the clearing of its line.
+void expectRefusedWritingNothing(const Arguments& request, const std::string& message,
+                                 bool shapeSettled = false) {
+  const std::string banner = "VESK: HyperCone of One Sheet\n";
+  const std::string ending =
+      (shapeSettled ? "\r" + std::string(65, ' ') + "\r" : "") + usageText + message;
+  for (const bool existing : {false, true}) {
+    Arguments arguments = request;
+    arguments.push_back("/Ocone.inc");
+    arguments.push_back("/Vside.svg");
+    const VeskRun run = runVeskExecutable(
+        arguments, "cone.inc",
+        existing ? std::optional<std::string>("// an old scene\n") : std::nullopt);
+    const std::string where = testing::PrintToString(arguments);
+    EXPECT_EQ(run.status, 2) << where;
+    if (shapeSettled) {
+      EXPECT_TRUE(run.console.starts_with(banner) && run.console.ends_with(ending)) << where << "\n"
+                                                                                    << run.console;
+    } else {
+      EXPECT_EQ(run.console, banner + ending) << where;
+    }
+    EXPECT_EQ(run.file, existing ? std::optional<std::string>("// an old scene\n") : std::nullopt)
+        << where;
+    EXPECT_EQ(run.leftFiles, existing ? Arguments{"cone.inc"} : Arguments{}) << where;
+  }
+}
+
 // The checks that need the whole request come after the others, so a fault
 // of the radii is named first; a lattice takes no wall (/S); and the run
 // writes nothing.
@@ -104,23 +134,48 @@ TEST(LatticeRequest, NeedsWForDAndP3ForWTakesNoSAndWritesNothingOtherwise) {
       {{"/R2", "/R3", "/S0.1", "/P3", "/W12", "/D0.1"}, "ERROR: /S and /W cannot be combined\n"},
       {{"/R2", "/R2", "/W12"}, "ERROR: the radius of the 1st end may not be equal to the 2nd\n"},
   };
-  for (const auto& row : cases) {
-    for (const bool existing : {false, true}) {
-      Arguments arguments = row.arguments;
-      arguments.push_back("/Ocone.inc");
-      arguments.push_back("/Vside.svg");
-      const VeskRun run = runVeskExecutable(
-          arguments, "cone.inc",
-          existing ? std::optional<std::string>("// an old scene\n") : std::nullopt);
-      const std::string where = testing::PrintToString(arguments);
-      EXPECT_EQ(run.status, 2) << where;
-      EXPECT_EQ(run.console,
-                std::string("VESK: HyperCone of One Sheet\n") + usageText + row.message)
-          << where;
-      EXPECT_EQ(run.file, existing ? std::optional<std::string>("// an old scene\n") : std::nullopt)
-          << where;
-      EXPECT_EQ(run.leftFiles, existing ? Arguments{"cone.inc"} : Arguments{}) << where;
-    }
+  for (const auto& row : cases) expectRefusedWritingNothing(row.arguments, row.message);
+}
+
+// The ray tracer stops at a rod shorter than 1e-10; the tool refuses one
+// shorter than 2e-10, judged on each rod as written: far from the axis the
+// written end points round apart from the rulings' own length, which the
+// statistics report.
+TEST(LatticeRequest, RefusesRodsTooShortForTheRayTracer) {
+  const std::string limit =
+      "ERROR: lattice rods must be at least 2e-10 long for the ray tracer "
+      "to read them; the shortest here would be ";
+  const struct {
+    Arguments arguments;
+    std::string shortest;
+  } refused[] = {
+      {{"/R2", "/R2.00000000001", "/P3", "/W3"}, "1.63301e-11"},
+      {{"/R2", "/R2.00000000012", "/P3", "/W3"}, "1.95959e-10"},
+      // A whole piece of 1e-30.
+      {{"/R0.000000000000000000000000000002", "/R0.000000000000000000000000000003",
+        "/A0.000000000000000000000000000001", "/B0.000000000000000000000000000001", "/P3", "/W3",
+        "/D0.00000000000000000000000000000001"},
+       "1.55051e-30"},
+      // The rulings give 2.43e-10, the written end points less.
+      {{"/R1000000", "/R1000000.0000000002", "/B0.3", "/P3", "/W100"}, "1.74623e-10"},
+      // Judged on the shape the search found.
+      {{"/R2", "/R2.0000000001", "/L0.00000000015", "/P3", "/W3"}, "1.89293e-10"},
+  };
+  for (const auto& row : refused)
+    expectRefusedWritingNothing(row.arguments, limit + row.shortest + "\n", true);
+
+  const Arguments accepted[] = {
+      {"/R2", "/R2.000000000125", "/P3", "/W3"},
+      {"/R2", "/R2.0000000001", "/L0.0000000002", "/P3", "/W3"},
+      // The rulings give 2.60e-10, the shortest written rod 2.02e-10.
+      {"/R1000000", "/R1000000.0000000002", "/B0.5", "/P3", "/W100"},
+  };
+  for (const Arguments& arguments : accepted) {
+    Arguments withFile = arguments;
+    withFile.push_back("/Ocone.inc");
+    const VeskRun run = runVeskExecutable(withFile);
+    EXPECT_EQ(run.status, 0) << testing::PrintToString(arguments) << "\n" << run.console;
+    EXPECT_TRUE(run.file.has_value()) << testing::PrintToString(arguments);
   }
 }
 

@@ -74,25 +74,123 @@ Outcome run(const Arguments& arguments, const fs::path& directory, int given = -
   return outcome;
 }
 
-// The declaration /R2 /R3 writes.
-const std::string& declaration() {
-  static const std::string text =
-      runVeskExecutable({"/R2", "/R3", "/Ocone.inc"}).file.value_or("<none>");
+// What /R2 /R3 writes: the declaration, the picture, and the console split
+// where the files are written, after the line that blanks the search's
+// progress and before the measures.
+struct Written {
+  std::string declaration;
+  std::string picture;
+  std::string consoleBefore;
+  std::string consoleAfter;
+};
+
+const Written& written() {
+  static const Written text = [] {
+    TemporaryDirectory directory("vesk-names");
+    const Outcome plain = run({"/R2", "/R3", "/Ocone.inc", "/Vside.svg"}, directory.path());
+    const std::string clearing = "\r" + std::string(65, ' ') + "\r";
+    const std::size_t split = plain.console.find(clearing) + clearing.size();
+    return Written{readWholeFile((directory.path() / "cone.inc").string()).value_or("<none>"),
+                   readWholeFile((directory.path() / "side.svg").string()).value_or("<none>"),
+                   plain.console.substr(0, split), plain.console.substr(split)};
+  }();
   return text;
 }
 
-// `vesk ... /O/dev/stdout | cat`: the declaration goes down the console's
-// own pipe, after what the console showed before it and before the measures.
+const std::string& declaration() { return written().declaration; }
+
+// `vesk ... /O/dev/stdout | cat`: the declaration, or the picture of /V,
+// goes down the console's own pipe, after what the console showed before it
+// and before the measures.
 TEST(OutputNamesTest, PipeThroughDevStdoutIsWrittenInPlace) {
   TemporaryDirectory directory("vesk-names");
+  const Written& expected = written();
   for (const char* name : {"/dev/stdout", "/proc/self/fd/1", "/dev/fd/1"}) {
-    const Outcome outcome = run({"/R2", "/R3", std::string("/O") + name}, directory.path());
-    EXPECT_EQ(outcome.status, 0) << name << "\n" << outcome.console;
-    const std::size_t at = outcome.console.find(declaration());
-    ASSERT_NE(at, std::string::npos) << name << "\n" << outcome.console;
-    EXPECT_EQ(outcome.console.rfind("VESK: HyperCone of One Sheet\n", 0), 0u) << name;
-    EXPECT_NE(outcome.console.find("Thank you for using Vesk!", at), std::string::npos) << name;
-    EXPECT_EQ(namesIn(directory.path()), Names{}) << name;
+    for (const bool picture : {false, true}) {
+      const std::string where = std::string(picture ? "/V" : "/O") + name;
+      const Arguments arguments =
+          picture ? Arguments{"/R2", "/R3", "/Ocone.inc", "/V" + std::string(name)}
+                  : Arguments{"/R2", "/R3", "/O" + std::string(name)};
+      const Outcome outcome = run(arguments, directory.path());
+      EXPECT_EQ(outcome.status, 0) << where;
+      EXPECT_EQ(outcome.console, expected.consoleBefore +
+                                     (picture ? expected.picture : expected.declaration) +
+                                     expected.consoleAfter)
+          << where;
+      EXPECT_EQ(namesIn(directory.path()), picture ? Names{"cone.inc"} : Names{}) << where;
+      fs::remove(directory.path() / "cone.inc");
+    }
+  }
+}
+
+// Runs the tool in `directory` with `file` as its standard output or, with
+// `errors`, as its standard error (the other going nowhere), as a shell's
+// `>>file` or `>file` hands it over.
+int runOntoFile(const Arguments& arguments, const fs::path& directory, const fs::path& file,
+                bool append, bool errors) {
+  const int descriptor =
+      open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | (append ? O_APPEND : O_TRUNC), 0644);
+  if (descriptor < 0) return -1;
+  ChildSetup setup;
+  setup.argv = veskCommand(arguments);
+  setup.directory = directory.string();
+  setup.outputPath = "/dev/null";
+  setup.errorsPath = "/dev/null";
+  setup.passed = {{descriptor, errors ? 2 : 1}};
+  const pid_t child = spawnChild(setup);
+  close(descriptor);
+  int status = 0;
+  if (child > 0) waitpid(child, &status, 0);
+  return child > 0 && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// `vesk ... /O/dev/stdout >>log.txt` (or `>log.txt`): the file the console
+// is sent to is written in place through the console's own descriptor, at
+// its position, never renamed over, however /O or /V names it; so it keeps
+// what it held, the console's text comes first and the measures after.
+// The same for standard error's file.
+TEST(OutputNamesTest, ConsoleFileIsWrittenInPlace) {
+  TemporaryDirectory directory("vesk-names");
+  const fs::path log = directory.path() / "log.txt";
+  const Written& expected = written();
+  const struct {
+    std::string name;
+    bool picture;  // given to /V, with the declaration in cone.inc
+    bool errors;   // the file is standard error's, and the console goes nowhere
+  } cases[] = {
+      {"/dev/stdout", false, false}, {"/proc/self/fd/1", false, false},
+      {"/dev/fd/1", false, false},   {"log.txt", false, false},
+      {"hard.txt", false, false},    {"link.txt", false, false},
+      {"/dev/stdout", true, false},  {"log.txt", true, false},
+      {"/dev/stderr", false, true},  {"log.txt", true, true},
+  };
+  for (const bool append : {true, false}) {
+    for (const auto& row : cases) {
+      const std::string where = std::string(row.picture ? "/V" : "/O") + row.name +
+                                (row.errors ? " 2" : " ") + (append ? ">>" : ">") + "log.txt";
+      const std::string kept = "keep\n";
+      std::ofstream(log, std::ios::binary | std::ios::trunc) << kept;
+      fs::create_hard_link(log, directory.path() / "hard.txt");
+      fs::create_symlink("log.txt", directory.path() / "link.txt");
+      struct stat before {};
+      ASSERT_EQ(stat(log.c_str(), &before), 0);
+      const Arguments arguments = row.picture
+                                      ? Arguments{"/R2", "/R3", "/Ocone.inc", "/V" + row.name}
+                                      : Arguments{"/R2", "/R3", "/O" + row.name};
+      EXPECT_EQ(runOntoFile(arguments, directory.path(), log, append, row.errors), 0) << where;
+      const std::string& file = row.picture ? expected.picture : expected.declaration;
+      const std::string console =
+          row.errors ? file : expected.consoleBefore + file + expected.consoleAfter;
+      EXPECT_EQ(readWholeFile(log.string()), (append ? kept : "") + console) << where;
+      struct stat after {};
+      ASSERT_EQ(stat(log.c_str(), &after), 0);
+      EXPECT_EQ(after.st_ino, before.st_ino) << where << ": renamed over";
+      const Names names = row.picture ? Names{"cone.inc", "hard.txt", "link.txt", "log.txt"}
+                                      : Names{"hard.txt", "link.txt", "log.txt"};
+      EXPECT_EQ(namesIn(directory.path()), names) << where;
+      for (const char* name : {"cone.inc", "hard.txt", "link.txt"})
+        fs::remove(directory.path() / name);
+    }
   }
 }
 
@@ -167,6 +265,44 @@ TEST(OutputNamesTest, OneFileUnderTwoSpellingsIsRefused) {
   }
   const Outcome devices = run({"/R2", "/R3", "/O/dev/null", "/V/dev/null"}, work);
   EXPECT_EQ(devices.status, 0) << devices.console;
+}
+
+// /O and /V onto one pipe, whatever names reach it: the two texts would run
+// into one stream, so the run is refused and the pipe gets only the console.
+TEST(OutputNamesTest, OnePipeForBothIsRefused) {
+  TemporaryDirectory directory("vesk-names");
+  const struct {
+    std::string declaration;
+    std::string picture;
+  } cases[] = {
+      {"/dev/stdout", "/dev/stdout"},
+      {"/dev/fd/1", "/proc/self/fd/1"},
+      {"/dev/fd/63", "/dev/stdout"},
+  };
+  for (const auto& row : cases) {
+    const std::string where = row.declaration + " and " + row.picture;
+    int console[2];
+    ASSERT_EQ(pipe(console), 0);
+    // The pipe as standard output and as descriptor 63 both.
+    ChildSetup setup;
+    setup.argv = veskCommand({"/R2", "/R3", "/O" + row.declaration, "/V" + row.picture});
+    setup.directory = directory.path().string();
+    setup.errorsPath = "/dev/null";
+    setup.passed = {{console[1], 1}, {console[1], substitution}};
+    const pid_t child = spawnChild(setup);
+    close(console[1]);
+    const std::string shown = drain(console[0]);
+    int status = 0;
+    ASSERT_GT(child, 0);
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 2) << where;
+    EXPECT_NE(shown.find("ERROR: picture filename is the output filename: " + row.picture + "\n"),
+              std::string::npos)
+        << where << "\n"
+        << shown;
+    EXPECT_EQ(shown.find("#declare"), std::string::npos) << where;
+    EXPECT_EQ(namesIn(directory.path()), Names{}) << where;
+  }
 }
 
 }  // namespace

@@ -514,6 +514,8 @@ std::vector<std::string> latticeDisagreements(const std::string& file, const Exp
 
 // The lattices of the extreme pieces: their rods and rings are written
 // exactly, and their translation and sphere carry the piece as the solid's do.
+// The smallest is a piece of 1e-9, whose rods are about as short as the ray
+// tracer reads (a piece of 1e-30 is refused: lattice_request_test).
 TEST(WrittenShapeTest, LatticesKeepTheirShape) {
   const std::vector<Arguments> requests = {
       {"/R2", "/R3", "/W4"},
@@ -521,8 +523,8 @@ TEST(WrittenShapeTest, LatticesKeepTheirShape) {
       {"/R2", "/R3", "/B" + decimal("1", -12), "/W5", "/D0.001"},
       {"/A" + decimal("1", 9), "/R" + decimal("2", 9), "/R" + decimal("3", 9), "/W6",
        "/D" + decimal("1", 7)},
-      {"/R" + decimal("2", -30), "/R" + decimal("3", -30), "/A" + decimal("1", -30),
-       "/B" + decimal("1", -30), "/W3", "/D" + decimal("1", -32)},
+      {"/R" + decimal("2", -9), "/R" + decimal("3", -9), "/A" + decimal("1", -9),
+       "/B" + decimal("1", -9), "/W3", "/D" + decimal("1", -11)},
   };
   for (Arguments request : requests) {
     request.push_back("/P3");

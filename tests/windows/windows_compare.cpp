@@ -24,7 +24,11 @@
 //     and the system removes the temporary;
 //   - a declaration and its picture written together onto old files, as the
 //     Linux build writes them, with nothing else left; and /O and /V naming
-//     one file by spellings Windows allows, refused.
+//     one file by spellings Windows allows, refused;
+//   - /O naming the file that the console is sent to (appended to or
+//     emptied): written in place after the console's text, as on Linux;
+//   - eight runs at once onto one pair, round after round: each round
+//     leaves the pair of one run.
 // Prints one line per failure and a closing "N passed, N failed" line; exits
 // non-zero when anything failed.
 #include <fcntl.h>
@@ -585,6 +589,129 @@ std::string checkSameFileSpellings(const Options& options) {
   return "";
 }
 
+// Starts `command` in `directory` with its standard output on `console`
+// (appended to, or emptied first) and its standard error nowhere. Returns
+// the child's process id, or -1.
+pid_t startOntoFile(const fs::path& directory, const std::vector<std::string>& command,
+                    const fs::path& console, bool append) {
+  std::vector<std::string> copy = command;
+  std::vector<char*> argv;
+  for (std::string& argument : copy) argv.push_back(argument.data());
+  argv.push_back(nullptr);
+  const std::string where = directory.string();
+  const std::string consoleName = console.string();
+  const pid_t child = fork();
+  if (child == 0) {
+    const int out =
+        open(consoleName.c_str(), O_WRONLY | O_CREAT | (append ? O_APPEND : O_TRUNC), 0644);
+    const int null = open("/dev/null", O_RDWR);
+    if (chdir(where.c_str()) != 0 || out < 0 || null < 0 || dup2(out, 1) < 0 || dup2(null, 0) < 0 ||
+        dup2(null, 2) < 0) {
+      _exit(126);
+    }
+    execv(argv[0], argv.data());
+    _exit(127);
+  }
+  return child;
+}
+
+int finishChild(pid_t child) {
+  int status = 0;
+  if (child < 0) return -1;
+  while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+  }
+  return WIFSIGNALED(status) ? 128 + WTERMSIG(status) : WEXITSTATUS(status);
+}
+
+// `vesk.exe /Olog.txt >>log.txt` (and `>log.txt`): the file the console is
+// sent to is written in place through the console, after its text so far,
+// never moved over: it holds what it held, the console's text and the
+// declaration in the Linux build's order, with CR LF lines.
+std::string checkConsoleFile(const Options& options) {
+  for (const bool append : {true, false}) {
+    const std::string how = append ? ">>" : ">";
+    std::string logs[2];
+    for (const int side : {0, 1}) {
+      const fs::path directory = freshDirectory(options, "console-file");
+      const fs::path log = directory / "log.txt";
+      const std::vector<std::string> arguments{"/R2", "/R3", "/Olog.txt"};
+      std::vector<std::string> command{options.linuxTool};
+      command.insert(command.end(), arguments.begin(), arguments.end());
+      // The runner may fail to start the program at all (see runWindows).
+      for (int attempt = 0; attempt < 3; ++attempt) {
+        writeFile(log, "keep\n");
+        const int status = finishChild(startOntoFile(
+            directory, side == 0 ? command : windowsCommand(options, arguments), log, append));
+        logs[side] = readFile(log);
+        if (status == 0 || logs[side] != "keep\n") break;
+      }
+      std::size_t entries = 0;
+      for ([[maybe_unused]] const fs::directory_entry& entry : fs::directory_iterator(directory)) {
+        ++entries;
+      }
+      fs::remove_all(directory);
+      if (entries != 1) return how + ": files left beside log.txt";
+    }
+    if (logs[1] != (append ? "keep\n" : "") + withCrLf(logs[0].substr(append ? 5 : 0))) {
+      return how + ": log.txt differs: " + crLfAsLf(logs[1]).substr(0, 120);
+    }
+  }
+  return "";
+}
+
+// Eight runs at once onto one declaration and one picture, each with a pair
+// of its own, round after round: every run succeeds, and after every round
+// the two names hold the pair of one run, as the Linux build writes it, with
+// nothing else left.
+std::string checkRacingRuns(const Options& options) {
+  constexpr int runCount = 8;
+  const auto argumentsOf = [](int run) {
+    return std::vector<std::string>{"/R2", "/R" + std::to_string(3 + run), "/Ocone.inc",
+                                    "/Vside.svg"};
+  };
+  std::vector<std::pair<std::string, std::string>> pairs;
+  for (int run = 0; run < runCount; ++run) {
+    const fs::path directory = freshDirectory(options, "racing-linux");
+    std::vector<std::string> command{options.linuxTool};
+    const std::vector<std::string> arguments = argumentsOf(run);
+    command.insert(command.end(), arguments.begin(), arguments.end());
+    Outcome linux = runAndCollect(directory, command);
+    pairs.push_back({withCrLf(linux.entries["cone.inc"]), withCrLf(linux.entries["side.svg"])});
+    fs::remove_all(directory);
+  }
+  const fs::path directory = freshDirectory(options, "racing");
+  const fs::path consoles = freshDirectory(options, "racing-consoles");
+  std::string problem;
+  for (int round = 0; round < 40 && problem.empty(); ++round) {
+    std::vector<pid_t> children;
+    for (int run = 0; run < runCount; ++run) {
+      children.push_back(startOntoFile(directory, windowsCommand(options, argumentsOf(run)),
+                                       consoles / std::to_string(run), false));
+    }
+    for (int run = 0; run < runCount; ++run) {
+      const int status = finishChild(children[run]);
+      // A run the runner never started shows nothing (see runWindows).
+      if (status != 0 && !readFile(consoles / std::to_string(run)).empty()) {
+        problem = "round " + std::to_string(round) + ": status " + std::to_string(status);
+      }
+    }
+    const std::pair<std::string, std::string> onDisk{readFile(directory / "cone.inc"),
+                                                     readFile(directory / "side.svg")};
+    if (problem.empty() && std::find(pairs.begin(), pairs.end(), onDisk) == pairs.end()) {
+      problem = "round " + std::to_string(round) + ": a mixed pair";
+    }
+    std::size_t entries = 0;
+    for ([[maybe_unused]] const fs::directory_entry& entry : fs::directory_iterator(directory)) {
+      ++entries;
+    }
+    if (problem.empty() && entries != 2)
+      problem = "round " + std::to_string(round) + ": files left";
+  }
+  fs::remove_all(directory);
+  fs::remove_all(consoles);
+  return problem;
+}
+
 bool parseOptions(int argc, char** argv, Options& options) {
   for (int i = 1; i + 1 < argc; i += 2) {
     const std::string key = argv[i];
@@ -645,6 +772,8 @@ int main(int argc, char** argv) {
   tally.record(" killed run, existing file", checkKilledRun(options, big, "existing"));
   tally.record(" declaration and picture together", checkPair(options));
   tally.record(" one file under two spellings", checkSameFileSpellings(options));
+  tally.record(" the console's own file", checkConsoleFile(options));
+  tally.record(" racing runs on one pair", checkRacingRuns(options));
 
   Choices choices{std::mt19937_64(options.seed)};
   std::vector<Request> requests;
@@ -664,7 +793,8 @@ int main(int argc, char** argv) {
 
   std::printf(
       "windows_compare: %zu recorded runs, 3 size-limit runs, 2 killed runs, "
-      "a declaration with its picture, 4 same-file spellings, %d requests (seed %llu)\n",
+      "a declaration with its picture, 4 same-file spellings, the console's own file, "
+      "40 rounds of 8 racing runs, %d requests (seed %llu)\n",
       recorded.size(), options.requests, static_cast<unsigned long long>(options.seed));
   for (const auto& [status, count] : tally.statuses) {
     std::printf("windows_compare: %d requests end with status %d\n", count, status);

@@ -2,12 +2,13 @@
 // SPDX-License-Identifier: MIT
 //
 // The raises of a climb judged one by one, first on the calling thread, then
-// in chunks on every core. Each chunk finds its first B directly (skipClimb
-// gives B after any number of raises, to the bit), so the threads never wait
-// for one another. A chunk stops at its first decisive raise, or once a
-// decisive raise before it is known; a chunk that starts beyond one is not
-// judged. So every chunk before the first that found a decisive raise was
-// judged to its end, and that raise is the climb's decisive one.
+// in chunks on every processor the process may use. Each chunk finds its
+// first B directly (skipClimb gives B after any number of raises, to the
+// bit), so the threads never wait for one another. A chunk stops at its
+// first decisive raise, or once a decisive raise before it is known; a chunk
+// that starts beyond one is not judged. So every chunk before the first that
+// found a decisive raise was judged to its end, and that raise is the
+// climb's decisive one.
 #include "geometry/search/raise_scan.h"
 
 #include <algorithm>
@@ -22,6 +23,7 @@
 
 #include "geometry/search/climb_steps.h"
 #include "geometry/search/raise_chunk.h"
+#include "platform/processors.h"
 
 namespace {
 
@@ -128,7 +130,7 @@ RaiseScan scanRaises(const SeekMeasure& measure, double start, double step,
   if (early.found || serial == mostRaises) return early;
 
   ChunkedScan scan(measure, start, step, serial + 1, mostRaises);
-  if (threads == 0) threads = std::max(1u, std::thread::hardware_concurrency());
+  if (threads == 0) threads = usableProcessors();
   {
     std::vector<std::jthread> helpers;
     const std::uint64_t wanted = std::min<std::uint64_t>(threads, scan.chunks) - 1;

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The vesk authors
 // SPDX-License-Identifier: MIT
 //
-// The raises of a climb judged one by one, spread over the machine's cores:
-// finds the first raise of B that no longer falls short of the wish, or
-// from which a further raise no longer moves B.
+// The raises of a climb judged one by one, spread over the processors the
+// process may use: finds the first raise of B that no longer falls short of
+// the wish, or from which a further raise no longer moves B.
 #pragma once
 
 #include <cstdint>
@@ -38,7 +38,7 @@ using ScanLine = std::function<void(double bValue)>;
 // raise is the first that does not fall short or that a further raise leaves
 // unmoved. Judges at most `mostRaises` raises: when none of them decides, the
 // result is not `found`. The work goes to up to `threads` threads (0: one per
-// core); the answer does not depend on their number.
+// processor of usableProcessors); the answer does not depend on their number.
 // REQUIRES: start > 0 falls short and raisedB(start, step) != start; step > 0;
 // mostRaises <= 10^10 (one flag per 65,536 raises is kept).
 RaiseScan scanRaises(const SeekMeasure& measure, double start, double step,

@@ -3,7 +3,8 @@
 //
 // scanRaises against raises judged one at a time with the whole measure: the
 // same decisive raise whatever the number of threads, its limit, no raise
-// judged beyond it once it is known, and the progress lines of a long scan.
+// judged beyond it once it is known, a pool sized by the processors the
+// process may use, and the progress lines of a long scan.
 #include "geometry/search/raise_scan.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -20,6 +22,7 @@
 #include "geometry/search/raise_chunk.h"
 #include "geometry/search/seek_tolerance.h"
 #include "support/cone_builders.h"
+#include "support/processor_affinity.h"
 
 namespace {
 
@@ -128,6 +131,34 @@ TEST(RaiseScanTest, NoChunkBeyondTheDecisiveRaiseIsJudged) {
   ASSERT_TRUE(alone.found);
   ASSERT_GT(alone.raises, serialRaises + chunkRaises);
   EXPECT_EQ(alone.judged, alone.raises);
+}
+
+// The threads of this process, the test's own and the scan's.
+long threadsNow() {
+  long threads = 0;
+  for ([[maybe_unused]] const auto& entry :
+       std::filesystem::directory_iterator("/proc/self/task")) {
+    ++threads;
+  }
+  return threads;
+}
+
+// The pool is as large as the processors the process may use: restricted to
+// one, as taskset does, a scan left to size its pool runs on the calling
+// thread alone, which counts the threads at each progress line. Ten million
+// raises that never decide take twice the tenth of a second before the first
+// line on one processor even at 20 ns a raise.
+TEST(RaiseScanTest, OneProcessorGivesAPoolOfOne) {
+  const ProcessorAffinity one(1);
+  ASSERT_TRUE(one.held());
+  const long before = threadsNow();
+  const SeekMeasure measure = lengthMeasure(3.774107968546404, 3.774107968546396, 1);
+  std::vector<long> seen;
+  const RaiseScan scan =
+      scanRaises(measure, 1, 1, 10000000, [&seen](double) { seen.push_back(threadsNow()); });
+  EXPECT_FALSE(scan.found);
+  ASSERT_FALSE(seen.empty());
+  for (const long threads : seen) EXPECT_EQ(threads, before);
 }
 
 // A chunk whose raises all fall short gives up at its first look once a
