@@ -136,10 +136,12 @@ int linesStarting(const std::string& declaration, const std::string& text) {
 // What is wrong with a completed run's declaration, or nothing. It is one of
 // three kinds: a lattice, rods with its two end rings and no quadric; the
 // solid, one quadric; or a hollow piece, the quadric and an inverted inner
-// one. The solid and the hollow piece are cut by their two end planes (a
-// declaration without them is the whole infinite surface). Where the
-// statistics comments stand, they hold a lattice's or a wall's figures
-// exactly when the declaration is one.
+// one, or with a floor an inverted cavity, an intersection of its own that
+// holds the inner quadric and the plane of the floor's top. The solid and
+// the hollow piece are cut by their two end planes (a declaration without
+// them is the whole infinite surface). Where the statistics comments stand,
+// they hold a lattice's, a wall's or a floor's figures exactly when the
+// declaration is one.
 const char* declarationFault(const std::string& declaration) {
   if (declaration.rfind("#declare ", 0) != 0) return "a file without a declaration";
   const bool lattice = declaration.find("\n      union {\n") != std::string::npos;
@@ -147,16 +149,18 @@ const char* declarationFault(const std::string& declaration) {
       linesStarting(declaration, "quadric\n") + linesStarting(declaration, "quadric {\n");
   const int inverted = linesStarting(declaration, "inverse\n");
   const bool hollow = quadrics == 2 && inverted == 1;
+  const bool floored = hollow && linesStarting(declaration, "intersection") == 2;
   if (lattice ? quadrics != 0 || linesStarting(declaration, "torus { ") != 2
               : (quadrics != 1 || inverted != 0) && !hollow) {
     return "a declaration of no kind: not a lattice, a solid or a hollow piece";
   }
-  if (!lattice && linesStarting(declaration, "plane ") != 2) {
-    return "a declaration without its two end planes";
+  if (!lattice && linesStarting(declaration, "plane ") != (floored ? 3 : 2)) {
+    return "a declaration without its two end planes, and a floor's where it has one";
   }
   if (declaration.find("// Declaration created by") != std::string::npos &&
       ((declaration.find("// Rods per family ") != std::string::npos) != lattice ||
-       (declaration.find("// Wall thickness ") != std::string::npos) != hollow)) {
+       (declaration.find("// Wall thickness ") != std::string::npos) != hollow ||
+       (declaration.find("// Floor thickness ") != std::string::npos) != floored)) {
     return "statistics comments of another kind of declaration";
   }
   return nullptr;

@@ -3,11 +3,12 @@
 //
 // To remake docs/gallery/vase.png and its side view, from the clone's root:
 //
-//   ./build/default/vesk /R-1.8 /R2.8 /A1.2 /B2 /S0.2 /P3 /Nvase /Odocs/gallery/vase.inc /Vdocs/gallery/vase.svg
+//   ./build/default/vesk /R-1.8 /R2.8 /A1.2 /B2 /S0.2 /F0.3 /P3 /Nvase /Odocs/gallery/vase.inc /Vdocs/gallery/vase.svg
 //   povray -D +Ldocs/gallery +Idocs/gallery/vase.pov +W320 +H240 +A0.1
 //
-// A hollow piece with a wall 0.2 thick, a quarter cut away so that the cut
-// faces (the colour of the box that cuts them) show the wall.
+// A hollow piece with a wall 0.2 thick and a floor 0.3 thick, a quarter cut
+// away so that the cut faces (the colour of the box that cuts them) show the
+// wall and the floor.
 #version 3.7;
 global_settings { assumed_gamma 1.0 }
 #include "vase.inc"

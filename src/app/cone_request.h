@@ -19,10 +19,11 @@
 #include "output/declaration_style.h"
 
 struct ConeRequest {
-  ConeShape shape;           // the radii, A, B and C
-  ConeWish wish;             // /L or /T
-  double wallThickness = 0;  // /S: the piece is hollow, with a wall this thick
-  DeclarationStyle style;    // /N, /PB, /P3, /C, /NS, /NB, /W, /D
+  ConeShape shape;            // the radii, A, B and C
+  ConeWish wish;              // /L or /T
+  double wallThickness = 0;   // /S: the piece is hollow, with a wall this thick
+  double floorThickness = 0;  // /F: a floor this thick closes the hollow piece's lower end
+  DeclarationStyle style;     // /N, /PB, /P3, /C, /NS, /NB, /W, /D
 
   OutputFile outputFile;   // the file named by /O, proven openable when /O is read
   OutputFile pictureFile;  // the side view named by /V, proven openable when /V is read
@@ -37,6 +38,7 @@ struct ConeRequest {
   bool rodCountGiven = false;
   bool rodDiameterGiven = false;
   bool wallGiven = false;
+  bool floorGiven = false;
 
   // Readings of the command line that may not be what the user meant, one
   // line each, in argument order; the run writes them to the error stream.

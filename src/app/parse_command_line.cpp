@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: MIT
 //
 // Switch recognition: each argument is offered to the switch tests in a fixed
-// order (/PB, /P3, /NS, /NB, /C, /R, /L, /T, /A, /B, /O, /V, /W, /D, /N, /S) until
-// one takes it.
+// order (/PB, /P3, /NS, /NB, /C, /R, /L, /T, /A, /B, /O, /V, /W, /D, /N, /S, /F)
+// until one takes it.
 #include "app/parse_command_line.h"
 
 #include <cstddef>
@@ -64,6 +64,7 @@ constexpr ValueSwitchTest valueSwitches[] = {
     {'d', nullptr, ValueSwitch::rodDiameter, "rod diameter"},
     {'n', nullptr, ValueSwitch::name, "object name"},
     {'s', nullptr, ValueSwitch::wall, "wall thickness"},
+    {'f', nullptr, ValueSwitch::floor, "floor thickness"},
 };
 
 // The number of letters of a plain switch: its pattern without a '!'.

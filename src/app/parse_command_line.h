@@ -4,10 +4,11 @@
 // Switch recognition: walks the arguments from left to right and decides which
 // switch each one is.
 //
-// The five plain switches (/PB, /P3, /NS, /NB, /C) are set here; every value switch
-// (/R, /L, /T, /A, /B, /O, /V, /W, /D, /N, /S) is handed with its value to the
-// value processing of switch_values.h. An argument that no switch takes and a
-// plain switch given twice end the run through reportError.
+// The five plain switches (/PB, /P3, /NS, /NB, /C) are set here; every value
+// switch (/R, /L, /T, /A, /B, /O, /V, /W, /D, /N, /S, /F) is handed with its
+// value to the value processing of switch_values.h. An argument that no
+// switch takes and a plain switch given twice end the run through
+// reportError.
 //
 // The forgiving syntax can read an argument in a way its writer may not have
 // meant; each such reading adds one line to the request's notes, in argument

@@ -126,7 +126,8 @@ void completeRequest(ConeRequest& request, std::FILE* console, std::FILE* errors
   // The wall is settled on the final shape, before anything is written.
   std::optional<ShellGeometry> settledShell;
   if (request.wallGiven) {
-    settledShell = settleShell(request.shape, geometry, request.wallThickness);
+    settledShell =
+        settleShell(request.shape, geometry, request.wallThickness, request.floorThickness);
   }
   const ShellGeometry* shell = settledShell ? &*settledShell : nullptr;
 

@@ -50,6 +50,9 @@ constexpr ValueTextMessages rodDiameterMessages = {
 constexpr ValueTextMessages wallMessages = {
     "%s invalid value: %s\n", "%s extraneous decimal point in wall thickness value: %s\n",
     "%s misplaced negative sign in wall thickness value: %s\n"};
+constexpr ValueTextMessages floorMessages = {
+    "%s invalid value: %s\n", "%s extraneous decimal point in floor thickness value: %s\n",
+    "%s misplaced negative sign in floor thickness value: %s\n"};
 // The /T messages name no switch.
 constexpr ValueTextMessages thetaMessages = {"%s invalid value: %s\n",
                                              "%s extraneous decimal point: %s\n",
@@ -128,7 +131,7 @@ void processRadius(const std::string& text, ConeRequest& request) {
   }
 }
 
-// The texts and the limits of a positive value: /L, /A, /B and /S.
+// The texts and the limits of a positive value: /L, /A, /B, /D, /S and /F.
 struct PositiveValue {
   const ValueTextMessages& textMessages;
   const char* repeatMessage;
@@ -153,6 +156,9 @@ constexpr PositiveValue rodDiameterValue = {
 constexpr PositiveValue wallValue = {wallMessages, "%s extraneous wall thickness value: %s\n",
                                      "%s wall thickness value must be greater than zero\n",
                                      "%s wall thickness value out of range: %s\n", 0};
+constexpr PositiveValue floorValue = {floorMessages, "%s extraneous floor thickness value: %s\n",
+                                      "%s floor thickness value must be greater than zero\n",
+                                      "%s floor thickness value out of range: %s\n", 0};
 
 // True when `value`, converted from `text`, is a positive number too small
 // for a double: the text has no minus and a digit other than 0, yet the value
@@ -279,6 +285,8 @@ const char* missingValueMessage(ValueSwitch which) {
       return "%s object-name flag missing value\n";
     case ValueSwitch::wall:
       return "%s wall thickness flag missing value\n";
+    case ValueSwitch::floor:
+      return "%s floor thickness flag missing value\n";
   }
   __builtin_unreachable();  // every switch is listed above
 }
@@ -295,6 +303,16 @@ void finishLattice(ConeRequest& request) {
   }
   if (!request.rodDiameterGiven) {
     request.style.lattice.rodDiameter = defaultRodDiameter(request.shape);
+  }
+}
+
+// A floor closes a hollow piece, which a lattice is not; its limit, the
+// piece's length, is judged once the shape is settled.
+void finishFloor(const ConeRequest& request) {
+  if (!request.floorGiven) return;
+  if (request.rodCountGiven) reportError("%s /F and /W cannot be combined\n", errorPrefix);
+  if (!request.wallGiven) {
+    reportError("%s the floor (/F) closes a hollow piece only: add /S\n", errorPrefix);
   }
 }
 
@@ -355,6 +373,9 @@ void processValueSwitch(ValueSwitch which, bool attached, const std::string& att
     case ValueSwitch::wall:
       processPositive(wallValue, text, request.wallThickness, request.wallGiven);
       break;
+    case ValueSwitch::floor:
+      processPositive(floorValue, text, request.floorThickness, request.floorGiven);
+      break;
   }
 }
 
@@ -385,6 +406,7 @@ void finishRequest(ConeRequest& request) {
   if (request.wallGiven && request.rodCountGiven) {
     reportError("%s /S and /W cannot be combined\n", errorPrefix);
   }
+  finishFloor(request);
   finishLattice(request);
   // The picture moved over the declaration would leave no declaration.
   if (request.pictureGiven && request.outputFile.sharesTargetWith(request.pictureFile)) {

@@ -23,7 +23,8 @@ enum class ValueSwitch {
   rodCount,
   rodDiameter,
   name,
-  wall
+  wall,
+  floor
 };
 
 // Processes one recognised value switch. With `attached` set, `attachedText`

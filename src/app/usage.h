@@ -9,7 +9,7 @@
 // Prints the banner line that opens every run.
 void printBanner(std::FILE* console);
 
-// Prints the usage text: its 18 pieces, with the /P3 line after the /PB line.
+// Prints the usage text: the syntax, then one line for each switch.
 void printUsage(std::FILE* console);
 
 // Prints the whole answer to --version: the version line, "vesk 1.0", then

@@ -42,6 +42,10 @@ ShellOutcome refusal(ShellFault fault) {
 
 }  // namespace
 
+double lowerEndHeight(const ConeGeometry& geometry) {
+  return std::min(geometry.endHeight1, geometry.endHeight2);
+}
+
 double pieceSize(const ConeShape& shape, const ConeGeometry& geometry) {
   const double largerRadius = std::max(std::fabs(shape.radius1), std::fabs(shape.radius2));
   return std::max(geometry.coneLength, roundToDouble(Extended(largerRadius) * 2.0));
@@ -64,7 +68,7 @@ ShellOutcome evaluateShell(const ConeShape& shape, const ConeGeometry& geometry,
   const Extended leastSquare = leastInnerSquare(geometry, shell.uValue, shell.vValue);
   if (!(leastSquare > Extended(0.0))) return refusal(ShellFault::innerCloses);
 
-  const double lower = std::min(geometry.endHeight1, geometry.endHeight2);
+  const double lower = lowerEndHeight(geometry);
   const double upper = std::max(geometry.endHeight1, geometry.endHeight2);
   const WallSurfaces surfaces{geometry.inverseASquared, geometry.inverseBSquared, shell.uValue,
                               shell.vValue};
@@ -88,4 +92,16 @@ ShellOutcome evaluateShell(const ConeShape& shape, const ConeGeometry& geometry,
   ShellOutcome outcome;
   outcome.shell = shell;
   return outcome;
+}
+
+void placeFloor(ShellGeometry& shell, const ConeGeometry& geometry, double floorThickness) {
+  const double lower = lowerEndHeight(geometry);
+  const double upper = std::max(geometry.endHeight1, geometry.endHeight2);
+  shell.floorThickness = floorThickness;
+  shell.floorHeight = roundToDouble(Extended(lower) + floorThickness);
+  shell.floorInnerRadius = innerRadiusAt(shell.uValue, shell.vValue, shell.floorHeight);
+  shell.floorTopHeight = floorThickness;
+  shell.materialVolume = flooredWallVolume({geometry.inverseASquared, geometry.inverseBSquared, 1.0,
+                                            1.0, shell.vValue, shell.uValue, lower, upper},
+                                           shell.floorHeight);
 }

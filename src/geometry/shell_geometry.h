@@ -24,9 +24,19 @@ struct ShellGeometry {
   double leastInnerRadius = 0;   // the least over the piece: an end's, or sqrt(u) at the waist
   double leastThickness = 0;     // the wall along the outer normal, over the whole piece
   double greatestThickness = 0;  // and its greatest
-  // The volume between the two surfaces and the end planes: here those of the
-  // doubles, in the run those the declaration writes (settleShell).
+  // The volume between the two surfaces and the end planes, and with a floor
+  // the floor's too: here those of the doubles, in the run those the
+  // declaration writes (settleShell).
   double materialVolume = 0;
+
+  // /F: a floor closes the lower end, the outer solid from the lower end
+  // plane up to the floor's top. All zero for a piece open at both ends.
+  double floorThickness = 0;    // as asked
+  double floorHeight = 0;       // the plane of the floor's top, from the waist
+  double floorInnerRadius = 0;  // the inner surface's radius there
+  // The floor's top above the lower end plane, as the declaration places it
+  // (settleShell); here floorThickness.
+  double floorTopHeight = 0;
 };
 
 // Why a wall cannot be made, in the order the checks run.
@@ -54,9 +64,19 @@ struct ShellOutcome {
 // the scale of the accuracy the shell's figures and text are held to.
 double pieceSize(const ConeShape& shape, const ConeGeometry& geometry);
 
+// The height from the waist of the piece's lower end plane, where it stands.
+double lowerEndHeight(const ConeGeometry& geometry);
+
 // The shell of the piece `geometry` evaluates, for a wall `wallThickness`
 // thick; a fault when such a wall cannot be made.
 // REQUIRES: geometry is the evaluation of shape, its end heights differ, and
 // wallThickness > 0.
 ShellOutcome evaluateShell(const ConeShape& shape, const ConeGeometry& geometry,
                            double wallThickness);
+
+// Gives `shell` a floor `floorThickness` thick at the piece's lower end: the
+// plane of its top, the inner radius there, and the volume of material with
+// the floor, all of the doubles.
+// REQUIRES: `shell` is the shell of the piece `geometry` evaluates, and
+// 0 < floorThickness < geometry.coneLength.
+void placeFloor(ShellGeometry& shell, const ConeGeometry& geometry, double floorThickness);

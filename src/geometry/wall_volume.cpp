@@ -54,21 +54,47 @@ Extended productDifference(double p, double q, double r, double s) {
   return difference;
 }
 
+// The integral of c + s y^2 from `from` to `to`: c (to - from) + s (to^3 - from^3) / 3.
+Extended radiusSquareIntegral(const Extended& c, const Extended& s, double from, double to) {
+  const Extended lower = from, upper = to;
+  const Extended length = upper - lower;
+  const Extended squares = lower * lower + lower * upper + upper * upper;
+  return c * length + s * length * squares / 3.0;
+}
+
+// The gaps A^2 - u and A^2/B^2 - v of the wall's cross-section.
+struct WallGaps {
+  Extended uGap, vGap;
+};
+
+WallGaps wallGaps(const WallEquations& equations) {
+  const Extended scale = Extended(equations.outerXZ) * equations.innerXZ;
+  return {
+      productDifference(equations.outerConstant, equations.innerXZ, equations.innerConstant,
+                        equations.outerXZ) /
+          scale,
+      productDifference(equations.outerY, equations.innerXZ, equations.innerY, equations.outerXZ) /
+          scale};
+}
+
+// pi rounded to the extended format: four times the rounded atan(1),
+// which is exact, a power of two changing only the exponent.
+Extended extendedPi() { return arcTangentOfOne() * 4.0; }
+
 }  // namespace
 
 double wallVolume(const WallEquations& equations) {
-  const Extended scale = Extended(equations.outerXZ) * equations.innerXZ;
-  const Extended uGap = productDifference(equations.outerConstant, equations.innerXZ,
-                                          equations.innerConstant, equations.outerXZ) /
-                        scale;
-  const Extended vGap =
-      productDifference(equations.outerY, equations.innerXZ, equations.innerY, equations.outerXZ) /
-      scale;
-  const Extended lower = equations.lower, upper = equations.upper;
-  const Extended length = upper - lower;
-  const Extended squares = lower * lower + lower * upper + upper * upper;
-  // pi rounded to the extended format: four times the rounded atan(1),
-  // which is exact, a power of two changing only the exponent.
-  const Extended pi = arcTangentOfOne() * 4.0;
-  return roundToDouble(pi * (uGap * length + vGap * length * squares / 3.0));
+  const WallGaps gaps = wallGaps(equations);
+  return roundToDouble(
+      extendedPi() * radiusSquareIntegral(gaps.uGap, gaps.vGap, equations.lower, equations.upper));
+}
+
+double flooredWallVolume(const WallEquations& equations, double floor) {
+  const WallGaps gaps = wallGaps(equations);
+  const Extended outerSquare = Extended(equations.outerConstant) / equations.outerXZ;
+  const Extended outerSlope = Extended(equations.outerY) / equations.outerXZ;
+  // Both parts are positive, so their sum keeps the digits of each.
+  const Extended floorPart = radiusSquareIntegral(outerSquare, outerSlope, equations.lower, floor);
+  const Extended wallPart = radiusSquareIntegral(gaps.uGap, gaps.vGap, floor, equations.upper);
+  return roundToDouble(extendedPi() * (floorPart + wallPart));
 }

@@ -5,7 +5,8 @@
 // quadrics and its end heights: pi times the integral of the wall's
 // cross-section (A^2 - u) + (A^2/B^2 - v) y^2 between the end heights, the
 // outer surface's squared radius at height y being A^2 + (A^2/B^2) y^2 and
-// the inner one's u + v y^2.
+// the inner one's u + v y^2; with a floor, the outer solid's from the lower
+// end up to the floor's top, and the wall's from there up.
 #pragma once
 
 // The outer surface outerXZ (x^2 + z^2) - outerY y^2 = outerConstant, the
@@ -23,3 +24,10 @@ struct WallEquations {
 // digits however nearly the two squared radii agree.
 // REQUIRES: outerXZ, innerXZ > 0, and lower < upper.
 double wallVolume(const WallEquations& equations);
+
+// The volume of a piece with a floor whose top lies at height `floor`: the
+// outer solid's volume between the end heights less that inside the inner
+// surface between `floor` and the upper end, as the sum of the floor's and
+// the wall's above it, rounded to double once.
+// REQUIRES: as wallVolume, and lower < floor < upper.
+double flooredWallVolume(const WallEquations& equations, double floor);

@@ -164,7 +164,9 @@ void writeDeclaration(std::FILE* out, const DeclarationStyle& style, const ConeS
                    style.version3Syntax);
   std::fputs(nestingIndent, out);
   writeClosingLine(out, beta, "      }\n", "      end_quadric\n");
-  if (shell != nullptr) writeInnerQuadric(out, style, shape, geometry, *shell);
+  if (shell != nullptr) {
+    writeInnerQuadric(out, style, shape, geometry, *shell, placement.planes.lower);
+  }
   if (clipped && shell != nullptr)
     writeClosingLine(out, beta, "      }\n", "      end_intersection\n");
 

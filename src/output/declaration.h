@@ -23,7 +23,9 @@ void writeKeywordLine(std::FILE* out, bool betaSyntax, const char* text);
 // `statWidth` give the comment block. REQUIRES: a lattice style has
 // version3Syntax set. With a `shell` (/S) the object is the wall between the
 // outer quadric and the inverted inner one, both inside an intersection also
-// in the clipped layout. REQUIRES: no `shell` with a lattice style.
+// in the clipped layout; with a floor (/F), the outer quadric less the
+// cavity, the inner quadric above the floor's top, inverted in its own
+// intersection. REQUIRES: no `shell` with a lattice style.
 void writeDeclaration(std::FILE* out, const DeclarationStyle& style, const ConeShape& shape,
                       const ConeWish& wish, const ConeGeometry& geometry, int statWidth,
                       const ShellGeometry* shell = nullptr);

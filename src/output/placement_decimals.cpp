@@ -32,15 +32,22 @@ double planeAllowance(const ConeShape& shape, double height, double radius, doub
   return std::min(pieceAllowance, roundToDouble(radiusAllowance));
 }
 
+// The error any placement number may have: the tolerance's part of the
+// piece's largest dimension.
+double pieceAllowanceOf(const ConeShape& shape, const ConeGeometry& geometry) {
+  const double radius1 = std::fabs(shape.radius1);
+  const double radius2 = std::fabs(shape.radius2);
+  const double diameter = roundToDouble(Extended(std::max(radius1, radius2)) * 2.0);
+  return roundToDouble(Extended(std::max(geometry.coneLength, diameter)) * placementTolerance);
+}
+
 }  // namespace
 
 PlacementDecimals placementDecimals(const ConeShape& shape, const ConeGeometry& geometry,
                                     double boundRadius) {
   const double radius1 = std::fabs(shape.radius1);
   const double radius2 = std::fabs(shape.radius2);
-  const double diameter = roundToDouble(Extended(std::max(radius1, radius2)) * 2.0);
-  const double pieceAllowance =
-      roundToDouble(Extended(std::max(geometry.coneLength, diameter)) * placementTolerance);
+  const double pieceAllowance = pieceAllowanceOf(shape, geometry);
   const bool firstHigher = geometry.endHeight1 > geometry.endHeight2;
   const double upperHeight = firstHigher ? geometry.endHeight1 : geometry.endHeight2;
   const double lowerHeight = firstHigher ? geometry.endHeight2 : geometry.endHeight1;
@@ -56,4 +63,16 @@ PlacementDecimals placementDecimals(const ConeShape& shape, const ConeGeometry& 
       decimalsWithin(roundToDouble(Extended(geometry.coneLength) / 2.0), pieceAllowance);
   decimals.sphereRadius = decimalsWithin(boundRadius, pieceAllowance);
   return decimals;
+}
+
+int floorPlaneDecimals(const ConeShape& shape, const ConeGeometry& geometry,
+                       const ShellGeometry& shell) {
+  const double pieceAllowance = pieceAllowanceOf(shape, geometry);
+  const double height = shell.floorHeight;
+  if (height == 0) return decimalsWithin(height, pieceAllowance);
+  // From r^2 = u + v h^2, a height error dh changes r by (v |h| / r) dh.
+  const double radius = shell.floorInnerRadius;
+  const Extended radiusAllowance =
+      Extended(placementTolerance) * radius * radius / (Extended(shell.vValue) * std::fabs(height));
+  return decimalsWithin(height, std::min(pieceAllowance, roundToDouble(radiusAllowance)));
 }

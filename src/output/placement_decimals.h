@@ -16,6 +16,7 @@
 
 #include "geometry/cone_geometry.h"
 #include "geometry/cone_shape.h"
+#include "geometry/shell_geometry.h"
 
 struct PlacementDecimals {
   int upperPlane = 15;    // the plane at the higher end height
@@ -28,3 +29,11 @@ struct PlacementDecimals {
 // a bounding sphere of `boundRadius`.
 PlacementDecimals placementDecimals(const ConeShape& shape, const ConeGeometry& geometry,
                                     double boundRadius);
+
+// The decimals of the plane of a floor's top (/F), by the same rule: the
+// piece's allowance, and the error that moves the inner surface's radius
+// there by a relative 1e-10.
+// REQUIRES: `shell` has a floor, and is the shell of the piece `geometry`
+// evaluates.
+int floorPlaneDecimals(const ConeShape& shape, const ConeGeometry& geometry,
+                       const ShellGeometry& shell);

@@ -68,18 +68,27 @@ void writeQuadricRows(std::FILE* out, const char* nestingIndent, const Coefficie
   writeZeroRow(out, nestingIndent, x, y, z, punctuation);
 }
 
+// The rows after `rowIndent`, the constant after `constantIndent`.
+void writeBody(std::FILE* out, const char* rowIndent, const char* constantIndent,
+               const ScaledQuadric& quadric, bool withCommas) {
+  const CoefficientText x = squaredXZText(quadric);
+  writeQuadricRows(out, rowIndent, x, squaredYText(quadric), x, withCommas);
+  // The equation's -c is written: negative for the piece's surface, and for
+  // an inner surface whose u is positive.
+  const CoefficientText constant = constantText(quadric);
+  std::fprintf(out, "%s            %s%s.%s\n", constantIndent, quadric.constant > 0 ? "-" : "",
+               constant.integerDigits.c_str(), shownFraction(constant));
+}
+
 }  // namespace
 
 void writeQuadricBody(std::FILE* out, bool useClippedBy, const ScaledQuadric& quadric,
                       bool withCommas) {
-  // In the intersection layout the quadric stands one level deeper.
-  const char* nestingIndent = useClippedBy ? "" : "   ";
-  const CoefficientText x = squaredXZText(quadric);
-  writeQuadricRows(out, nestingIndent, x, squaredYText(quadric), x, withCommas);
-  // The constant never takes the nesting indent. The equation's -c is
-  // written: negative for the piece's surface, and for an inner surface
-  // whose u is positive.
-  const CoefficientText constant = constantText(quadric);
-  std::fprintf(out, "            %s%s.%s\n", quadric.constant > 0 ? "-" : "",
-               constant.integerDigits.c_str(), shownFraction(constant));
+  // In the intersection layout the quadric stands one level deeper; the
+  // constant never takes the nesting indent.
+  writeBody(out, useClippedBy ? "" : "   ", "", quadric, withCommas);
+}
+
+void writeNestedQuadricBody(std::FILE* out, const ScaledQuadric& quadric, bool withCommas) {
+  writeBody(out, "      ", "   ", quadric, withCommas);
 }

@@ -19,3 +19,8 @@
 // each row, in the same column in every row.
 void writeQuadricBody(std::FILE* out, bool useClippedBy, const ScaledQuadric& quadric,
                       bool withCommas = false);
+
+// As writeQuadricBody in the intersection layout, with every line, the
+// constant's too, three spaces deeper: a quadric inside an intersection
+// that is itself inside the object's intersection.
+void writeNestedQuadricBody(std::FILE* out, const ScaledQuadric& quadric, bool withCommas);

@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "arith/extended.h"
 #include "geometry/wall_volume.h"
 #include "output/placement_decimals.h"
 #include "output/quadric_scale.h"
@@ -33,19 +34,46 @@ double readBackHeight(double height, int decimals) {
   return std::strtod(text, nullptr);
 }
 
+// The planes' heights as the declaration writes them, read back.
+struct WrittenHeights {
+  double lower, upper, floor;
+};
+
+WrittenHeights writtenHeights(const ConeShape& shape, const ConeGeometry& geometry,
+                              const ShellGeometry& shell) {
+  const PlacementDecimals decimals = placementDecimals(shape, geometry, geometry.boundRadius);
+  const double upper = std::max(geometry.endHeight1, geometry.endHeight2);
+  const double lower = std::min(geometry.endHeight1, geometry.endHeight2);
+  WrittenHeights heights{readBackHeight(lower, decimals.lowerPlane),
+                         readBackHeight(upper, decimals.upperPlane), 0};
+  if (shell.floorThickness > 0) {
+    heights.floor = readBackHeight(shell.floorHeight, floorPlaneDecimals(shape, geometry, shell));
+  }
+  return heights;
+}
+
 }  // namespace
 
 double writtenMaterialVolume(const ConeShape& shape, const ConeGeometry& geometry,
                              const ShellGeometry& shell) {
   const ScaledQuadric outer = scaleQuadric(shape, geometry, &shell);
   const ScaledQuadric inner = scaleInnerQuadric(shape, geometry, shell);
-  const PlacementDecimals decimals = placementDecimals(shape, geometry, geometry.boundRadius);
-  const double upper = std::max(geometry.endHeight1, geometry.endHeight2);
-  const double lower = std::min(geometry.endHeight1, geometry.endHeight2);
-  return wallVolume(
-      {readBack(squaredXZText(outer), outer.squaredXZ),
-       readBack(squaredYText(outer), outer.squaredY), readBack(constantText(outer), outer.constant),
-       readBack(squaredXZText(inner), inner.squaredXZ),
-       readBack(squaredYText(inner), inner.squaredY), readBack(constantText(inner), inner.constant),
-       readBackHeight(lower, decimals.lowerPlane), readBackHeight(upper, decimals.upperPlane)});
+  const WrittenHeights heights = writtenHeights(shape, geometry, shell);
+  const WallEquations equations{readBack(squaredXZText(outer), outer.squaredXZ),
+                                readBack(squaredYText(outer), outer.squaredY),
+                                readBack(constantText(outer), outer.constant),
+                                readBack(squaredXZText(inner), inner.squaredXZ),
+                                readBack(squaredYText(inner), inner.squaredY),
+                                readBack(constantText(inner), inner.constant),
+                                heights.lower,
+                                heights.upper};
+  if (shell.floorThickness > 0) return flooredWallVolume(equations, heights.floor);
+  return wallVolume(equations);
+}
+
+WrittenFloor writtenFloor(const ConeShape& shape, const ConeGeometry& geometry,
+                          const ShellGeometry& shell) {
+  const WrittenHeights heights = writtenHeights(shape, geometry, shell);
+  return {roundToDouble(Extended(heights.floor) - heights.lower),
+          roundToDouble(Extended(heights.upper) - heights.floor)};
 }

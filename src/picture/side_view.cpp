@@ -4,9 +4,9 @@
 // The side view document. Its parts are drawn in this order: the page, the
 // cut face (a hollow piece's wall section), the construction lines (sphere,
 // axis, asymptotes, waist), the outline (with the inner outline or the rods),
-// the end planes, the wall's marker, the margin labels, the dimension line
-// and the caption; so the outline and the end planes lie above the section
-// and the construction lines.
+// the end planes, the wall's marker, the floor's top and marker, the margin
+// labels, the dimension line and the caption; so the outline and the end
+// planes lie above the section and the construction lines.
 #include "picture/side_view.h"
 
 #include <algorithm>
@@ -368,6 +368,22 @@ void appendWallMarker(std::string& svg, const SideView& view, const ShellGeometr
   labels.push_back({marker.outerY, marker.outerY, wallColour, wallLabel(shell)});
 }
 
+// The floor's top across the cut, and its marker, upright in the floor,
+// named in the margin.
+void appendFloor(std::string& svg, const SideView& view, const ShellGeometry& shell,
+                 std::vector<MarginLabel>& labels) {
+  const FloorMarker marker = floorMarker(shell, view.frame);
+  const double middleY = (marker.bottomY + marker.topY) / 2;
+  svg += "<g id=\"floor\">\n";
+  appendLine(svg, marker.leftX, marker.topY, marker.rightX, marker.topY, outlineColour,
+             outlineWidth, " stroke-linecap=\"round\"");
+  appendLine(svg, marker.markerX, middleY, view.boxRight, middleY, wallColour, 0.8,
+             " stroke-dasharray=\"2 3\"");
+  appendLine(svg, marker.markerX, marker.bottomY, marker.markerX, marker.topY, wallColour, 2);
+  svg += "</g>\n";
+  labels.push_back({middleY, middleY, wallColour, floorLabel(shell)});
+}
+
 // The labels of the right margin, with a leader where one had to move.
 void appendMarginLabels(std::string& svg, const SideView& view, std::vector<MarginLabel> labels) {
   spreadLabels(labels, view.frame.pageHeight - 70, 14);
@@ -477,7 +493,7 @@ std::string drawSideView(const ConeShape& piece, const ConeGeometry& evaluated,
                                           frame, tolerance)
                        : std::vector<ProfilePoint>();
   if (shell != nullptr) {
-    appendWallSection(svg, frame, profile, innerProfile, sectionColour);
+    appendWallSection(svg, frame, profile, innerProfile, shell->floorThickness > 0, sectionColour);
   } else {
     appendSolidSection(svg, frame, profile);
   }
@@ -491,6 +507,7 @@ std::string drawSideView(const ConeShape& piece, const ConeGeometry& evaluated,
   if (isLattice(lattice)) appendLatticeView(svg, frame, piece, geometry, lattice);
   appendEnds(svg, view, labels);
   if (shell != nullptr) appendWallMarker(svg, view, *shell, labels);
+  if (shell != nullptr && shell->floorThickness > 0) appendFloor(svg, view, *shell, labels);
   appendMarginLabels(svg, view, std::move(labels));
   appendDimension(svg, view);
   appendCaption(svg, view, objectName, withBounds);

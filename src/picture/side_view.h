@@ -33,7 +33,10 @@
 //
 // With a `shell` (/S) the cut shows the wall: the inner outline (the group
 // with id "inner-outline", in the same coordinates and scale), the wall's
-// section shaded between the two outlines, and its thickness labelled.
+// section shaded between the two outlines, and its thickness labelled; with
+// a floor, the inner outline begins at the floor's top, the section is shaded
+// across the axis below it, and the group with id "floor" draws the top
+// (its first line) and a marker of the floor's thickness, labelled.
 // REQUIRES: no `shell` with a lattice.
 std::string drawSideView(const ConeShape& shape, const ConeGeometry& geometry,
                          const std::string& objectName, bool withBounds,

@@ -33,6 +33,14 @@ std::vector<StatRow> shellStatRows(const ShellGeometry& shell) {
                   shell.innerRadius1, StatRow::decimal, true});
   rows.push_back({"      // Inner 2nd radius    = ", "      Inner 2nd radius    = ",
                   shell.innerRadius2, StatRow::decimal, true});
+  if (shell.floorThickness > 0) {
+    rows.push_back({"      // Floor thickness     = ", "      Floor thickness     = ",
+                    shell.floorThickness, StatRow::decimal, true});
+    rows.push_back({"      //     top's height    = ", "          top's height    = ",
+                    shell.floorTopHeight, StatRow::decimal, true});
+    rows.push_back({"      //     inner radius    = ", "          inner radius    = ",
+                    shell.floorInnerRadius, StatRow::decimal, true});
+  }
   rows.push_back({"      // Volume of material  = ", "      Volume of material  = ",
                   shell.materialVolume, StatRow::decimal, true});
   return rows;
@@ -40,9 +48,10 @@ std::vector<StatRow> shellStatRows(const ShellGeometry& shell) {
 
 Extended widestShellStat(const ShellGeometry& shell) {
   Extended widest = shell.uValue < 0 ? Extended(-shell.uValue) * 10.0 : Extended(shell.uValue);
-  for (double value : {shell.wallThickness, shell.leastThickness, shell.greatestThickness,
-                       shell.vValue, shell.innerAValue, shell.innerBValue, shell.innerRadius1,
-                       shell.innerRadius2, shell.materialVolume}) {
+  for (double value :
+       {shell.wallThickness, shell.leastThickness, shell.greatestThickness, shell.vValue,
+        shell.innerAValue, shell.innerBValue, shell.innerRadius1, shell.innerRadius2,
+        shell.floorThickness, shell.floorTopHeight, shell.floorInnerRadius, shell.materialVolume}) {
     if (widest < Extended(value)) widest = value;
   }
   return widest;

@@ -3,7 +3,9 @@
 //
 // The statistics of a hollow hypercone (/S): the wall's thickness and its
 // range, the inner surface's u, v (and A' and B' when u > 0) and end radii,
-// and the volume of material, as lines in the layout of both blocks.
+// with a floor (/F) its thickness, its top's height above the lower end and
+// the inner radius there, and the volume of material, the floor's included,
+// as lines in the layout of both blocks.
 #pragma once
 
 #include <vector>

@@ -191,6 +191,33 @@ TEST(ParseCommandLine, WallSwitchTakesTheFormsOfTheLengthSwitch) {
   }
 }
 
+// /F is read as /S is read. No switch took a leading f before it, so every
+// argument it takes was refused as an invalid parameter until now.
+TEST(ParseCommandLine, FloorSwitchTakesTheFormsOfTheWallSwitch) {
+  const struct {
+    Arguments arguments;
+    double floor;  // 0 when no floor is asked for
+    double wall;
+  } cases[] = {
+      {{"/S0.2", "/F0.5"}, 0.5, 0.2},
+      {{"-f", "0.5", "s.2"}, 0.5, 0.2},
+      {{"F.5", "/S", "0.2"}, 0.5, 0.2},
+      {{"f", ".5", "-S0.2"}, 0.5, 0.2},
+      {{"/", "F", "0.5", "/S1"}, 0.5, 1},
+      {{"-", "f0.5", "/S1"}, 0.5, 1},
+      {{"/S1"}, 0, 1},
+  };
+  for (const auto& row : cases) {
+    const ParsedRequest parsed = parseRequest(withRequired(row.arguments));
+    const std::string where = testing::PrintToString(row.arguments);
+    ASSERT_EQ(parsed.message, "") << where;
+    EXPECT_EQ(parsed.request.floorGiven, row.floor != 0) << where;
+    EXPECT_EQ(parsed.request.floorThickness, row.floor) << where;
+    EXPECT_EQ(parsed.request.wallThickness, row.wall) << where;
+    EXPECT_TRUE(parsed.request.notes.empty()) << where;
+  }
+}
+
 // Each reading that may not be what was meant gets one note, in argument
 // order; the plain spellings, and paths that merely begin like a switch, get
 // none. The request is read as without the notes (the tool's runs compare it).
@@ -235,6 +262,12 @@ TEST(ParseCommandLine, NotesTheReadingsThatMaySurprise) {
       {{"/O", "-L"},
        {"/O took the file name -L, which reads as the switch /L; to give the switch, name the "
         "file first: /O filename -L"}},
+      {{"/O", "/F0.3"},
+       {"/O took the file name /F0.3, which reads as the switch /F; to give the switch, name "
+        "the file first: /O filename /F0.3"}},
+      {{"-v", "-f"},
+       {"-v took the picture file name -f, which reads as the switch /F; to give the switch, "
+        "name the file first: -v filename -f"}},
       {{"/P3x", "/NBy"},
        {"/P3x was read as /P3, ignoring x",
         "/NBy was read as /NB, ignoring y; for the object name By, write /N By"}},
@@ -243,8 +276,9 @@ TEST(ParseCommandLine, NotesTheReadingsThatMaySurprise) {
       {{"/Nvase", "/Ocone.inc", "-Vside.svg", "/O", "cone.inc"}, {}},
       {{"/O", "/var/tmp/cone.inc"}, {}},  // a path into a folder, though /V reads the rest
       {{"/O", "-5"}, {}},
-      {{"/O", "-Radius"}, {}},    // no radius
-      {{"/O", "-Nmy-cone"}, {}},  // no object name
+      {{"/O", "-Radius"}, {}},     // no radius
+      {{"/O", "-Nmy-cone"}, {}},   // no object name
+      {{"/O", "-floor.inc"}, {}},  // no floor thickness
       {{"/O", "./-C"}, {}},
       {{"/O", "-"}, {}},
       {{"-", "output.inc"}, {}},  // the lone prefix is the prefix

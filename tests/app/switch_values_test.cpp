@@ -99,6 +99,10 @@ TEST(SwitchValues, RefusesBadValuesWithTheirExactMessages) {
       {{"/S1.2.3"}, "ERROR: extraneous decimal point in wall thickness value: 1.2.3\n"},
       {{"/S5-"}, "ERROR: misplaced negative sign in wall thickness value: 5-\n"},
       {{"/Sphere"}, "ERROR: invalid value: phere\n"},
+      {{"/F1.2.3"}, "ERROR: extraneous decimal point in floor thickness value: 1.2.3\n"},
+      {{"-f5-"}, "ERROR: misplaced negative sign in floor thickness value: 5-\n"},
+      {{"floor.inc"}, "ERROR: invalid value: loor.inc\n"},
+      {{"/Ffoo"}, "ERROR: invalid value: foo\n"},
       // Missing values.
       {{"/R"}, "ERROR: radius flag missing value\n"},
       {{"/R5", "-l"}, "ERROR: hypercone length flag missing value\n"},
@@ -109,6 +113,7 @@ TEST(SwitchValues, RefusesBadValuesWithTheirExactMessages) {
       {{"/R5", "/R6", "/O/dev/null", "-v"}, "ERROR: picture filename flag missing value\n"},
       {{"N"}, "ERROR: object-name flag missing value\n"},
       {{"/R5", "-s"}, "ERROR: wall thickness flag missing value\n"},
+      {{"/S1", "F"}, "ERROR: floor thickness flag missing value\n"},
       // Repeats; a third radius only once its characters pass.
       {{"/R5", "/R6", "/R7x"}, "ERROR: invalid value: 7x\n"},
       {{"/R5", "/R6", "/R7"}, "ERROR: extraneous radius value: 7\n"},
@@ -120,6 +125,7 @@ TEST(SwitchValues, RefusesBadValuesWithTheirExactMessages) {
       {{"/V/dev/null", "Vsecond.svg"}, "ERROR: extraneous picture filename: second.svg\n"},
       {{"/Nfirst", "/N", "second"}, "ERROR: extraneous object-name: second\n"},
       {{"/S0.1", "s", "0.2"}, "ERROR: extraneous wall thickness value: 0.2\n"},
+      {{"/F0.1", "-F", "0.1"}, "ERROR: extraneous floor thickness value: 0.1\n"},
       // Ranges of each switch.
       {{"/L0"}, "ERROR: hypercone length value must be greater than zero\n"},
       {{"/L-2"}, "ERROR: hypercone length value must be greater than zero\n"},
@@ -132,6 +138,11 @@ TEST(SwitchValues, RefusesBadValuesWithTheirExactMessages) {
       {{"/B-0.0"}, "ERROR: [B] value must be greater than zero\n"},
       {{"/S0"}, "ERROR: wall thickness value must be greater than zero\n"},
       {{"/S-0.5"}, "ERROR: wall thickness value must be greater than zero\n"},
+      {{"/F0"}, "ERROR: floor thickness value must be greater than zero\n"},
+      {{"/F-."}, "ERROR: floor thickness value must be greater than zero\n"},
+      {{"/F" + huge}, "ERROR: floor thickness value out of range: " + huge + "\n"},
+      {{"/F" + tenToMinus(400)},
+       "ERROR: floor thickness value out of range: " + tenToMinus(400) + "\n"},
       {{"/S" + huge}, "ERROR: wall thickness value out of range: " + huge + "\n"},
       {{"/S" + tenToMinus(400)},
        "ERROR: wall thickness value out of range: " + tenToMinus(400) + "\n"},
@@ -199,6 +210,14 @@ TEST(SwitchValues, RefusesBadValuesWithTheirExactMessages) {
        "ERROR: the radius of the 1st end may not be equal to the 2nd\n"},
       {{"/R5", "/R6", "/T30", "/L10", "/O/dev/null"},
        "ERROR: theta value cannot be specified with length value\n"},
+      // A floor closes a hollow piece, which a lattice is not.
+      {{"/R5", "/R6", "/F1", "/O/dev/null"},
+       "ERROR: the floor (/F) closes a hollow piece only: add /S\n"},
+      {{"/R5", "/R6", "/F1", "/P3", "/W5", "/O/dev/null"}, "ERROR: /F and /W cannot be combined\n"},
+      {{"/R5", "/R6", "/F1", "/S1", "/P3", "/W5", "/O/dev/null"},
+       "ERROR: /S and /W cannot be combined\n"},
+      {{"/R5", "/R6", "/F1", "/PB", "/P3", "/O/dev/null"},
+       "ERROR: /P3 and /PB cannot be combined\n"},
   };
   for (const auto& row : cases) {
     const ParsedRequest parsed = parseRequest(row.arguments);

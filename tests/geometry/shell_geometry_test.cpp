@@ -159,6 +159,42 @@ TEST(ShellGeometry, VolumeOfMaterialIsTheClosedFormOfTheRoundedSurfaces) {
   }
 }
 
+// A floor a third of the length thick, and one a millionth, at the lower
+// end whichever end that is: its top's plane, the inner radius there, and
+// the volume of material with the floor, against the closed form of the
+// rounded surfaces in 256-bit arithmetic.
+TEST(ShellGeometry, FloorStandsOnTheLowerEndAndKeepsTheClosedFormsVolume) {
+  std::vector<ShellCase> cases = shellCases();
+  cases.insert(cases.end(), std::begin(thinWalls), std::end(thinWalls));
+  cases.push_back({"first_end_higher", 11.05, 10.05, 1, 1, 0.1});
+  for (const ShellCase& row : cases) {
+    const EvaluatedShell evaluated = evaluateShellCase(row);
+    ASSERT_EQ(evaluated.outcome.fault, ShellFault::none) << row.name;
+    const ConeGeometry& geometry = evaluated.geometry;
+    const double lower = std::fmin(geometry.endHeight1, geometry.endHeight2);
+    const double upper = std::fmax(geometry.endHeight1, geometry.endHeight2);
+    for (const double share : {1.0 / 3, 1e-6}) {
+      ShellGeometry shell = evaluated.outcome.shell;
+      const double floor = geometry.coneLength * share;
+      placeFloor(shell, geometry, floor);
+      EXPECT_EQ(shell.floorThickness, floor) << row.name;
+      EXPECT_EQ(shell.floorHeight, lower + floor) << row.name;
+      // Near a closing inner surface u and v y^2 nearly cancel.
+      const long double y = shell.floorHeight, square = shell.vValue * y * y;
+      const long double radius = std::sqrt(shell.uValue + square);
+      EXPECT_NEAR(shell.floorInnerRadius, radius,
+                  1e-15L * (std::fabs(shell.uValue) + square) / radius)
+          << row.name;
+      const long double exact =
+          closedFormFlooredVolume({geometry.inverseASquared, geometry.inverseBSquared, 1, 1,
+                                   shell.vValue, shell.uValue, lower, upper},
+                                  shell.floorHeight);
+      EXPECT_NEAR(shell.materialVolume, exact, 1e-12L * exact) << row.name << ", " << share;
+      EXPECT_GT(shell.materialVolume, evaluated.outcome.shell.materialVolume) << row.name;
+    }
+  }
+}
+
 TEST(ShellGeometry, RefusesWallsThatCannotBeMade) {
   const struct {
     ShellCase row;

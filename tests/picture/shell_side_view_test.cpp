@@ -8,10 +8,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "picture/picture_text.h"
 #include "picture/side_view.h"
@@ -95,6 +97,80 @@ TEST(ShellSideView, WallIsShadedOnBothSidesAndItsMarkerCrossesItAlongTheNormal) 
   EXPECT_NEAR(y1, outline->pageY(y - lower), 0.01);
   EXPECT_NEAR(x2, outline->pageX(innerX), 0.01);
   EXPECT_NEAR(y2, outline->pageY(innerY - lower), 0.01);
+}
+
+// The lines of the group `id`, in page units.
+std::vector<std::array<double, 4>> groupLines(const std::string& svg, const std::string& id) {
+  std::vector<std::array<double, 4>> lines;
+  const std::size_t group = svg.find("<g id=\"" + id + "\">");
+  if (group == std::string::npos) return lines;
+  const std::size_t end = svg.find("</g>", group);
+  for (std::size_t at = svg.find("<line", group); at < end; at = svg.find("<line", at + 1)) {
+    std::array<double, 4> line{};
+    if (std::sscanf(svg.c_str() + at, "<line x1=\"%lf\" y1=\"%lf\" x2=\"%lf\" y2=\"%lf\"", &line[0],
+                    &line[1], &line[2], &line[3]) == 4) {
+      lines.push_back(line);
+    }
+  }
+  return lines;
+}
+
+// A floor joins the two sides of the cut into one shaded region below its
+// top; the inner outline begins there; the floor's group draws its top
+// across the cut between the inner outlines and a marker upright from the
+// lower end plane to the top, named with the thickness. Pieces whose lower
+// end is the second and the first, the waist inside and far below.
+TEST(ShellSideView, FloorJoinsTheCutAndIsMarkedWithItsThickness) {
+  const struct {
+    ShellCase piece;
+    double floor;
+  } cases[] = {
+      {{"waist inside", -2, 3, 1, 1, 0.2}, 0.3},
+      {{"first end higher, far from the waist", 11.05, 10.05, 1, 1, 0.1}, 0.05},
+      {{"wider lower end", -3, -2, 1.5, 2, 0.3}, 0.6},
+  };
+  for (const auto& row : cases) {
+    const char* name = row.piece.name;
+    EvaluatedShell evaluated = evaluateShellCase(row.piece);
+    ASSERT_EQ(evaluated.outcome.fault, ShellFault::none) << name;
+    ShellGeometry shell = evaluated.outcome.shell;
+    placeFloor(shell, evaluated.geometry, row.floor);
+    const std::string svg =
+        drawSideView(evaluated.shape, evaluated.geometry, "vase", true, {}, &shell);
+
+    const std::size_t section = svg.find("<g id=\"section\">");
+    ASSERT_NE(section, std::string::npos) << name;
+    const std::string sectionPath = svg.substr(section, svg.find("</g>", section) - section);
+    EXPECT_EQ(std::count(sectionPath.begin(), sectionPath.end(), 'M'), 1) << name;
+    EXPECT_EQ(std::count(sectionPath.begin(), sectionPath.end(), 'Z'), 1) << name;
+
+    const std::optional<DrawnOutline> inner = readOutline(svg, "inner-outline");
+    ASSERT_TRUE(inner.has_value()) << name;
+    long double lowest = INFINITY;
+    for (const auto& path : inner->paths) {
+      for (const ScenePoint& point : path) {
+        const long double y = shell.floorHeight - row.floor + point.y;
+        EXPECT_NEAR(std::fabs(point.x), std::sqrt(shell.uValue + shell.vValue * y * y), 1e-4)
+            << name << " at (" << point.x << ", " << point.y << ")";
+        lowest = std::fmin(lowest, point.y);
+      }
+    }
+    EXPECT_NEAR(lowest, row.floor, 1e-9) << name;
+
+    const std::vector<std::array<double, 4>> lines = groupLines(svg, "floor");
+    ASSERT_EQ(lines.size(), 3u) << name;
+    const double radius = shell.floorInnerRadius;
+    const std::array<double, 4> top = {inner->pageX(-radius), inner->pageY(row.floor),
+                                       inner->pageX(radius), inner->pageY(row.floor)};
+    const std::array<double, 4> marker = {inner->pageX(radius / 2), inner->pageY(0),
+                                          inner->pageX(radius / 2), inner->pageY(row.floor)};
+    for (int i = 0; i < 4; ++i) {
+      EXPECT_NEAR(lines[0][i], top[i], 0.01) << name << ": the floor's top";
+      EXPECT_NEAR(lines[2][i], marker[i], 0.01) << name << ": the marker";
+    }
+    EXPECT_NE(svg.find(">floor " + pictureNumber(row.floor) + " thick</text>"), std::string::npos)
+        << name;
+  }
 }
 
 }  // namespace

@@ -6,11 +6,14 @@
 // it: on every pixel row between the end planes, the cut face (green) from
 // the inner radius to the outer one, the inner surface of the far half (red)
 // through the hole nearer the axis, nothing beyond, each edge within one
-// pixel. The outer radius comes from the radii, A and B, the inner one from
-// the u and v the console reports. The cut is made by the plane z = 0 seen
-// along z and by x = 0 seen along x, so that the x^2 and the z^2
-// coefficients of both quadrics are seen; the ray tracer must print no
-// warning, and the bounding sphere must change no pixel.
+// pixel. With a floor (/F), below the floor's top the cut face runs from the
+// axis to the outer radius, and seen down any column through the cavity the
+// cut begins within a pixel of the top's height the console reports. The
+// outer radius comes from the radii, A and B, the inner one from the u and v
+// the console reports. The cut is made by the plane z = 0 seen along z and by
+// x = 0 seen along x, so that the x^2 and the z^2 coefficients of both
+// quadrics are seen; the ray tracer must print no warning, and the bounding
+// sphere must change no pixel.
 //
 // Without the ray tracer the whole test fails, saying so.
 #include <gtest/gtest.h>
@@ -53,6 +56,33 @@ const ShellRenderCase renderCases[] = {
     {"thin_wall", {"/R2", "/R3", "/S0.01"}, 2, 3, 1, false},
     {"nearly_closed_at_an_end", {"/R10.05", "/R11.05", "/S5.087", "/P3"}, 10.05, 11.05, 1, true},
     {"nearly_closed_at_the_waist_clipped", {"/R-2", "/R2", "/S0.999", "/C"}, -2, 2, 1, false},
+};
+
+// Floored vases: the waist inside the piece with a floor thicker than the
+// wall; a cone-like piece far from its waist (u < 0), its first end the
+// higher, with a floor thinner than the wall; a wider lower end, clipped; a
+// thick floor under a waist, clipped in the 3.x language; a length search.
+const ShellRenderCase floorCases[] = {
+    {"waist_inside", {"/R-2", "/R3", "/S0.2", "/F0.3"}, -2, 3, 1, false},
+    {"far_from_waist_thinner_than_wall",
+     {"/R11.05", "/R10.05", "/S0.1", "/F0.05", "/P3"},
+     11.05,
+     10.05,
+     1,
+     true},
+    {"wider_lower_end_clipped",
+     {"/R-3", "/R-2", "/A1.5", "/B2", "/S0.3", "/F0.1", "/C"},
+     -3,
+     -2,
+     1.5,
+     false},
+    {"thick_under_the_waist_clipped",
+     {"/R-2", "/R2", "/S0.3", "/F1.5", "/P3", "/C"},
+     -2,
+     2,
+     1,
+     true},
+    {"length_search", {"/R2", "/R3", "/L10", "/S0.5", "/F2"}, 2, 3, 1, false},
 };
 
 // The number after `label` in the console's "Stats:" block.
@@ -100,16 +130,18 @@ struct Window {
   long double sceneHeight(int row) const { return top - (row + 0.5L) * pixel; }
 };
 
-// A pixel of a sixth of the least wall and at most 1/200 of the piece's
-// size; the window holds the wall from the narrowest hole to the widest end.
-Window windowFor(const Wall& wall, double leastThickness) {
+// A pixel of a sixth of the least wall (and of a floor) and at most 1/200 of
+// the piece's size; the window holds the wall from the narrowest hole to the
+// widest end, and with a floor (`floorTop` above 0) from the axis.
+Window windowFor(const Wall& wall, double leastThickness, double floorTop = 0) {
   long double narrowest = std::fmin(wall.inner(wall.lower), wall.inner(wall.upper));
   if (wall.lower < 0 && wall.upper > 0) narrowest = std::fmin(narrowest, wall.inner(0));
   const long double widest = std::fmax(wall.outer(wall.lower), wall.outer(wall.upper));
   const long double size = std::fmax(wall.length(), 2 * widest);
   Window window;
   window.pixel = std::fmin(size / 200, leastThickness / 6);
-  window.left = std::fmax(0.0L, narrowest - 20 * window.pixel);
+  if (floorTop > 0) window.pixel = std::fmin(window.pixel, floorTop / 6.0L);
+  window.left = floorTop > 0 ? 0 : std::fmax(0.0L, narrowest - 20 * window.pixel);
   window.width = static_cast<int>(std::ceil((widest - window.left) / window.pixel)) + 20;
   window.height = static_cast<int>(std::ceil(wall.length() / window.pixel)) + 20;
   window.top = wall.length() + 10 * window.pixel;
@@ -166,15 +198,19 @@ Seen seenAt(const RgbImage& image, int column, int row) {
   return Seen::other;
 }
 
-// Every pixel row between the end planes, away from them by more than a
-// pixel, against the wall; empty when the cut is where it belongs.
-std::vector<std::string> cutFaults(const RgbImage& image, const Window& window, const Wall& wall) {
+// Every pixel row between the end planes, away from them and from a floor's
+// top (at scene height `floorTop`, above 0) by more than a pixel, against
+// the wall; empty when the cut is where it belongs.
+std::vector<std::string> cutFaults(const RgbImage& image, const Window& window, const Wall& wall,
+                                   long double floorTop = 0) {
   std::vector<std::string> faults;
   for (int row = 0; row < image.height && faults.size() < 8; ++row) {
     const long double sceneY = window.sceneHeight(row);
     if (sceneY < 1.5L * window.pixel || sceneY > wall.length() - 1.5L * window.pixel) continue;
+    if (floorTop > 0 && std::fabs(sceneY - floorTop) <= 1.5L * window.pixel) continue;
     const long double y = wall.lower + sceneY;
-    const long double inner = wall.inner(y), outer = wall.outer(y);
+    // Below a floor's top the cut runs from the axis.
+    const long double inner = sceneY < floorTop ? 0 : wall.inner(y), outer = wall.outer(y);
     for (int column = 0; column < image.width; ++column) {
       const long double x = window.across(column);
       // A pixel within one pixel of an edge may show either side.
@@ -189,6 +225,35 @@ std::vector<std::string> cutFaults(const RgbImage& image, const Window& window, 
       }
     }
   }
+  return faults;
+}
+
+// Down every column that meets only the cavity above the floor, away from
+// the inner surface by more than a pixel: the far inner surface (red) gives
+// way to the cut face (green) at the floor's top, within one pixel of
+// `floorTop`, the scene height the console reports. Empty when it does
+// everywhere.
+std::vector<std::string> floorTopFaults(const RgbImage& image, const Window& window,
+                                        const Wall& wall, long double floorTop) {
+  std::vector<std::string> faults;
+  const long double floor = wall.lower + floorTop;
+  long double inner = std::fmin(wall.inner(floor), wall.inner(wall.upper));
+  if (floor < 0 && wall.upper > 0) inner = std::fmin(inner, wall.inner(0));
+  int columns = 0;
+  for (int column = 0; column < image.width && faults.size() < 8; ++column) {
+    if (window.across(column) > inner - 2 * window.pixel) continue;
+    ++columns;
+    int row = 0;
+    while (row < image.height && seenAt(image, column, row) != Seen::cut) ++row;
+    const long double top = row < image.height ? window.sceneHeight(row) : -1;
+    if (std::fabs(top - floorTop) > window.pixel) {
+      char line[160];
+      std::snprintf(line, sizeof line, "column %d: the cut begins at height %.6Lf, not %.6Lf",
+                    column, top, floorTop);
+      faults.push_back(line);
+    }
+  }
+  if (columns == 0) faults.push_back("no column through the cavity");
   return faults;
 }
 
@@ -208,7 +273,9 @@ TEST_P(ShellRenderTest, CutShowsTheWall) {
   ASSERT_EQ(run.status, 0) << run.console;
   ASSERT_TRUE(run.file.has_value());
   const Wall wall = wallOf(request, run.console);
-  const Window window = windowFor(wall, reported(run.console, "    least"));
+  const bool floored = run.console.find("Floor thickness") != std::string::npos;
+  const double floorTop = floored ? reported(run.console, "    top's height") : 0;
+  const Window window = windowFor(wall, reported(run.console, "    least"), floorTop);
   ASSERT_LE(static_cast<long>(window.width) * window.height, 4000000L) << "window too large";
 
   TemporaryDirectory directory("vesk-shell-render");
@@ -221,8 +288,12 @@ TEST_P(ShellRenderTest, CutShowsTheWall) {
     const char* name = view == View::alongZ ? "along z" : "along x";
     ASSERT_TRUE(image.has_value()) << name << ": the ray tracer failed:\n" << log;
     EXPECT_TRUE(rayTracerDoubts(log).empty()) << name << ":\n" << log;
-    EXPECT_TRUE(cutFaults(*image, window, wall).empty())
-        << name << joined(cutFaults(*image, window, wall));
+    EXPECT_TRUE(cutFaults(*image, window, wall, floorTop).empty())
+        << name << joined(cutFaults(*image, window, wall, floorTop));
+    if (floored) {
+      EXPECT_TRUE(floorTopFaults(*image, window, wall, floorTop).empty())
+          << name << joined(floorTopFaults(*image, window, wall, floorTop));
+    }
     if (view == View::alongZ) alongZ = std::move(image);
   }
 
@@ -239,6 +310,10 @@ TEST_P(ShellRenderTest, CutShowsTheWall) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, ShellRenderTest, testing::ValuesIn(renderCases),
+                         [](const testing::TestParamInfo<ShellRenderCase>& caseInfo) {
+                           return std::string(caseInfo.param.name);
+                         });
+INSTANTIATE_TEST_SUITE_P(Floored, ShellRenderTest, testing::ValuesIn(floorCases),
                          [](const testing::TestParamInfo<ShellRenderCase>& caseInfo) {
                            return std::string(caseInfo.param.name);
                          });
@@ -284,6 +359,49 @@ TEST(ShellRenderCheckTest, NoticesAWrongInnerQuadric) {
         sceneText(request, window, changed.view), window.width, window.height, log);
     ASSERT_TRUE(image.has_value()) << changed.name << ": the ray tracer failed:\n" << log;
     EXPECT_FALSE(cutFaults(*image, window, wall).empty()) << changed.name << " went unnoticed";
+  }
+}
+
+// The checks must notice a floor's top a few pixels off, a cavity that is
+// not inverted, and a floor's plane that keeps the cavity below it.
+TEST(ShellRenderCheckTest, NoticesAWrongFloor) {
+  const ShellRenderCase& request = floorCases[0];
+  const VeskRun run =
+      runVeskExecutable({"/R-2", "/R3", "/S0.2", "/F0.3", "/NS", "/Ocone.inc"}, fileName);
+  ASSERT_TRUE(run.file.has_value());
+  const Wall wall = wallOf(request, run.console);
+  const double floorTop = reported(run.console, "    top's height");
+  const Window window = windowFor(wall, reported(run.console, "    least"), floorTop);
+  const std::string plane = "plane { <0.0 1.0 0.0> -1.432050807568877 inverse }";
+  const std::string cavityEnd = "            inverse\n         }\n";
+  ASSERT_NE(run.file->find(plane), std::string::npos) << *run.file;
+  ASSERT_NE(run.file->find(cavityEnd), std::string::npos) << *run.file;
+  const auto replaced = [&](const std::string& from, const std::string& to) {
+    std::string changed = *run.file;
+    changed.replace(changed.find(from), from.size(), to);
+    return changed;
+  };
+  char moved[80];
+  std::snprintf(moved, sizeof moved, "plane { <0.0 1.0 0.0> %.15Lf inverse }",
+                -1.432050807568877L + 3 * window.pixel);
+  const struct {
+    const char* name;
+    std::string declaration;
+  } wrong[] = {
+      {"the top three pixels higher", replaced(plane, moved)},
+      {"the cavity not inverted", replaced(cavityEnd, "         }\n")},
+      {"the cavity below the floor's plane", replaced(" inverse }", " }")},
+  };
+  TemporaryDirectory directory("vesk-shell-render");
+  std::string log;
+  for (const auto& changed : wrong) {
+    const std::optional<RgbImage> image = renderWithInclude(
+        rayTracerPath(), directory.path().string(), fileName, changed.declaration,
+        sceneText(request, window, View::alongZ), window.width, window.height, log);
+    ASSERT_TRUE(image.has_value()) << changed.name << ": the ray tracer failed:\n" << log;
+    EXPECT_FALSE(cutFaults(*image, window, wall, floorTop).empty() &&
+                 floorTopFaults(*image, window, wall, floorTop).empty())
+        << changed.name << " went unnoticed";
   }
 }
 

@@ -46,3 +46,43 @@ long double closedFormVolume(const WallEquations& e) {
   mpfr_clears(uGap, vGap, inner, length, cubes, cube, volume, static_cast<mpfr_ptr>(nullptr));
   return result;
 }
+
+namespace {
+
+// `integral` = squared (y2 - y1) + slope (y2^3 - y1^3) / 3.
+void squareIntegral(mpfr_t integral, const mpfr_t squared, const mpfr_t slope, double lower,
+                    double upper) {
+  mpfr_t length, cubes, cube;
+  mpfr_inits2(bits, length, cubes, cube, static_cast<mpfr_ptr>(nullptr));
+  mpfr_set_d(length, upper, MPFR_RNDN);
+  mpfr_sub_d(length, length, lower, MPFR_RNDN);
+  mpfr_set_d(cubes, upper, MPFR_RNDN);
+  mpfr_pow_ui(cubes, cubes, 3, MPFR_RNDN);
+  mpfr_set_d(cube, lower, MPFR_RNDN);
+  mpfr_pow_ui(cube, cube, 3, MPFR_RNDN);
+  mpfr_sub(cubes, cubes, cube, MPFR_RNDN);
+  mpfr_mul(cubes, cubes, slope, MPFR_RNDN);
+  mpfr_div_ui(cubes, cubes, 3, MPFR_RNDN);
+  mpfr_mul(integral, squared, length, MPFR_RNDN);
+  mpfr_add(integral, integral, cubes, MPFR_RNDN);
+  mpfr_clears(length, cubes, cube, static_cast<mpfr_ptr>(nullptr));
+}
+
+}  // namespace
+
+long double closedFormFlooredVolume(const WallEquations& e, double floor) {
+  mpfr_t squared, slope, outer, cavity;
+  mpfr_inits2(bits, squared, slope, outer, cavity, static_cast<mpfr_ptr>(nullptr));
+  ratio(squared, e.outerConstant, e.outerXZ);
+  ratio(slope, e.outerY, e.outerXZ);
+  squareIntegral(outer, squared, slope, e.lower, e.upper);
+  ratio(squared, e.innerConstant, e.innerXZ);
+  ratio(slope, e.innerY, e.innerXZ);
+  squareIntegral(cavity, squared, slope, floor, e.upper);
+  mpfr_sub(outer, outer, cavity, MPFR_RNDN);
+  mpfr_const_pi(cavity, MPFR_RNDN);
+  mpfr_mul(outer, outer, cavity, MPFR_RNDN);
+  const long double result = mpfr_get_ld(outer, MPFR_RNDN);
+  mpfr_clears(squared, slope, outer, cavity, static_cast<mpfr_ptr>(nullptr));
+  return result;
+}

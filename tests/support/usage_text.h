@@ -22,6 +22,7 @@ inline constexpr const char* usageText =
     "   /W#          = write a lattice of # rods per family <3 to 1000, needs /P3>\n"
     "   /D#          = diameter of the lattice rods <default = larger radius / 50>\n"
     "   /S#          = wall thickness of a hollow cone <must be greater than 0>\n"
+    "   /F#          = floor thickness at the lower end of a hollow cone <needs /S>\n"
     "   /A#          = default = 1  \n"
     "   /B#          = default = B=A=1  \n"
     "   /NS          = don't write stats to output file\n"

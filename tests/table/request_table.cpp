@@ -15,7 +15,10 @@
 // is written as a lattice of rods (/P3 /W, some with /D). One in five of
 // the others asks for a hollow piece (/S), with a wall from 10^-6 to about A
 // thick: most are made, the rest refused; and so is one lattice in fifty,
-// which asks for a wall too. The lattices and the walls are drawn from
+// which asks for a wall too. One hollow piece in three gets a floor (/F) from
+// 10^-6 to about three times A thick, most made and some thicker than the
+// piece; one other request in a hundred asks for a floor without a wall,
+// which is refused. The lattices, the walls and the floors are drawn from
 // engines of their own, so the other requests stay as they were.
 #include <unistd.h>
 
@@ -74,6 +77,22 @@ void addWall(std::mt19937_64& random, long long a, std::vector<std::string>& arg
   const long long thousandths = between(random, 1, 999);
   const bool thin = between(random, 0, 3) == 0;
   arguments.insert(arguments.end() - 1, "/S" + decimal(a / 1000 * thousandths, thin ? 9 : 6));
+}
+
+// Gives one hollow piece in three a floor of 1 to 2999 thousandths of A
+// (`a` in millionths), or of 1 to 999 millionths; and one request in a
+// hundred without a wall a floor, refused. Draws the same numbers for every
+// request, so that each request's floor follows from the seed alone.
+void addFloor(std::mt19937_64& random, long long a, std::vector<std::string>& arguments) {
+  const long long kind = between(random, 0, 299);
+  const long long thousandths = between(random, 1, 2999);
+  const bool thin = between(random, 0, 3) == 0;
+  const bool hollow = std::any_of(arguments.begin(), arguments.end(),
+                                  [](const std::string& word) { return word.rfind("/S", 0) == 0; });
+  if (hollow ? kind >= 100 : kind != 0) return;
+  const std::string floor =
+      thin ? decimal(thousandths % 999 + 1, 6) : decimal(a / 1000 * thousandths, 6);
+  arguments.insert(arguments.end() - 1, "/F" + floor);
 }
 
 // A request and its A, in millionths.
@@ -159,11 +178,13 @@ int main(int argc, char** argv) {
   std::mt19937_64 random(seed);
   std::mt19937_64 walls(seed + 0x5eed);
   std::mt19937_64 latticeRandom(seed + 1000003);
+  std::mt19937_64 floors(seed + 0xf100);
   for (long index = 0; index < count; ++index) {
     long long a = 0;
     std::vector<std::string> arguments = randomRequest(random, fileName, a);
     addLattice(latticeRandom, arguments);
     addWall(walls, a, arguments);
+    addFloor(floors, a, arguments);
     char* consoleBytes = nullptr;
     std::size_t consoleSize = 0;
     std::FILE* console = open_memstream(&consoleBytes, &consoleSize);

@@ -19,6 +19,7 @@
 #include "support/run_vesk.h"
 #include "support/shell_cases.h"
 #include "support/usage_text.h"
+#include "support/written_equations.h"
 
 namespace {
 
@@ -196,46 +197,6 @@ TEST(ShellRun, SmallShellFiguresKeepTwelveDigitsWithTheirPointsInTheColumn) {
   }
 }
 
-// The numbers of a declaration's two quadrics and two planes, each read as
-// the ray tracer reads it: a quadric's ten numbers follow its keyword (the
-// three rows, then the constant), a plane's height follows its normal.
-WallEquations writtenEquations(const std::string& declaration) {
-  std::string text = declaration;
-  for (char& c : text) {
-    if (c == '<' || c == '>' || c == ',' || c == '{' || c == '}') c = ' ';
-  }
-  std::istringstream words(text);
-  std::vector<std::vector<double>> quadrics, planes;
-  std::vector<double>* numbers = nullptr;
-  for (std::string word; words >> word;) {
-    if (word == "quadric" || word == "plane") {
-      auto& list = word == "quadric" ? quadrics : planes;
-      list.emplace_back();
-      numbers = &list.back();
-    } else if (numbers != nullptr && word.find_first_of("0123456789") != std::string::npos) {
-      numbers->push_back(std::strtod(word.c_str(), nullptr));
-    } else {
-      numbers = nullptr;
-    }
-  }
-  EXPECT_EQ(quadrics.size(), 2u);
-  EXPECT_EQ(planes.size(), 2u);
-  if (quadrics.size() != 2 || planes.size() != 2) return {};
-  for (const auto& quadric : quadrics) EXPECT_EQ(quadric.size(), 10u);
-  for (const auto& plane : planes) EXPECT_EQ(plane.size(), 4u);
-  // x (x^2 + z^2) + y y^2 + constant = 0 is x (x^2 + z^2) - (-y) y^2 = -constant.
-  const std::vector<double>& outer = quadrics[0];
-  const std::vector<double>& inner = quadrics[1];
-  return {outer[0],
-          -outer[1],
-          -outer[9],
-          inner[0],
-          -inner[1],
-          -inner[9],
-          std::min(planes[0][3], planes[1][3]),
-          std::max(planes[0][3], planes[1][3])};
-}
-
 // The volume of material as the console reports it, and half a unit of its
 // last decimal.
 double reportedVolume(const std::string& console, double& halfUnit) {
@@ -264,6 +225,19 @@ TEST(ShellRun, VolumeOfMaterialIsTheClosedFormOfTheWrittenSurfaces) {
       {"/R10.05", "/R10.3", "/S5", "/NS"},
       // Planes whose 15 decimals hold only 11 digits of their heights.
       {"/R0.00002", "/R0.00003", "/A0.00001", "/B0.00001", "/S0.000001"},
+      // With a floor: the waist inside the piece, the lower end the wider;
+      // far from the waist (u < 0), the first end the higher; a thin wall on
+      // a thick floor; a floor that leaves a shallow cavity; a thin floor
+      // on a thick wall; two negative radii; a tiny piece and a large one.
+      {"/R-2", "/R3", "/S0.2", "/F0.3"},
+      {"/R-3", "/R2", "/S0.2", "/F0.05", "/C"},
+      {"/R11.05", "/R10.05", "/S0.1", "/F0.5", "/P3"},
+      {"/R200", "/R300", "/S0.000001", "/F100"},
+      {"/R2", "/R3", "/S0.2", "/F1.09", "/PB"},
+      {"/R2", "/R3", "/S0.5", "/F0.00000000001"},
+      {"/R-3", "/R-2", "/A1.5", "/B2", "/S0.3", "/F0.1"},
+      {"/R0.000002", "/R0.000003", "/A0.000001", "/B0.000002", "/S0.0000001", "/F0.000001"},
+      {"/R1.5", "/R1000000", "/B10", "/S0.1", "/F1000000", "/NS"},
   };
   for (const Arguments& row : cases) {
     Arguments arguments = row;
@@ -272,7 +246,10 @@ TEST(ShellRun, VolumeOfMaterialIsTheClosedFormOfTheWrittenSurfaces) {
     const VeskRun run = runVeskExecutable(arguments);
     ASSERT_EQ(run.status, 0) << where << "\n" << run.console;
     ASSERT_TRUE(run.file.has_value()) << where;
-    const long double exact = closedFormVolume(writtenEquations(*run.file));
+    const WrittenSurfaces written = writtenSurfaces(*run.file);
+    const long double exact = written.floor
+                                  ? closedFormFlooredVolume(written.equations, *written.floor)
+                                  : closedFormVolume(written.equations);
     double halfUnit = 0;
     const double reported = reportedVolume(run.console, halfUnit);
     EXPECT_NEAR(reported, exact, 1e-12L * exact + halfUnit) << where << "\n" << *run.file;

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -50,6 +51,7 @@ struct WrittenNumbers {
   double upperPlane = 0, lowerPlane = 0, translation = 0;
   std::optional<double> sphereCentre, sphereRadius;
   std::optional<QuadricNumbers> inner;  // a hollow piece's inverted inner quadric
+  std::optional<double> floorPlane;     // a floored piece's top, which cuts the cavity
 };
 
 // The lines of `text` that, after their indentation, start with `start`.
@@ -128,16 +130,24 @@ std::optional<WrittenNumbers> readNumbers(const std::string& file) {
   written.squaredXZ = outer->squaredXZ;
   written.squaredY = outer->squaredY;
   written.constant = outer->constant;
+  std::vector<std::string> planes = linesStarting(file, "plane");
   const std::size_t inner = nextQuadric(file, quadric + 1);
   if (inner != std::string::npos) {
-    // The inner quadric is inverted: "inverse" follows its constant.
+    // The inner quadric is inverted: "inverse" follows its constant. With a
+    // floor the cavity is: its closing line, the plane of the floor's top
+    // (kept above, so inverse), then "inverse".
+    const bool floored = planes.size() == 3;
     written.inner = quadricNumbersAt(file, inner);
-    const std::size_t after = lineAfter(file, inner, 5);
+    const std::size_t after = lineAfter(file, inner, floored ? 7 : 5);
     const std::size_t word = file.find_first_not_of(' ', after);
     if (!written.inner || file.compare(word, 8, "inverse\n") != 0) return std::nullopt;
+    if (floored) {
+      if (planes[0].find(" inverse") == std::string::npos) return std::nullopt;
+      written.floorPlane = numberAfter(planes[0], ">");
+      planes.erase(planes.begin());
+    }
   }
 
-  const std::vector<std::string> planes = linesStarting(file, "plane");
   const std::vector<std::string> translations = linesStarting(file, "translate");
   if (planes.size() != 2 || translations.size() != 1) return std::nullopt;
   written.upperPlane = numberAfter(planes[0], ">");
@@ -164,7 +174,7 @@ long double reported(const std::string& console, const std::string& label) {
 // the console reports), a wanted length or angle, and a wall.
 struct RequestValues {
   std::vector<long double> radii;
-  long double a = 1, b = 1, length = 0, theta = 0, wall = 0;
+  long double a = 1, b = 1, length = 0, theta = 0, wall = 0, floor = 0;
 };
 
 RequestValues requestValues(const Arguments& request, const std::string& console) {
@@ -189,6 +199,9 @@ RequestValues requestValues(const Arguments& request, const std::string& console
         break;
       case 'S':
         values.wall = value;
+        break;
+      case 'F':
+        values.floor = value;
         break;
       default:
         break;
@@ -324,6 +337,45 @@ std::vector<std::string> innerDisagreements(const WrittenNumbers& written,
   return faults;
 }
 
+// Everything in a floored piece's plane of the floor's top that disagrees
+// with the floor the request asks for: translated, it lies at the top's
+// height the console reports, which is the floor's thickness within 1e-9 of
+// the piece's largest dimension (and the rounding of the heights from the
+// waist, which for a piece far from its waist may exceed that, as it does
+// for the length), between the end planes, where the inner quadric has the
+// inner radius the console reports.
+std::vector<std::string> floorDisagreements(const WrittenNumbers& written,
+                                            const RequestValues& values, const ExpectedPiece& piece,
+                                            const std::string& console) {
+  if (!written.floorPlane) return {"no floor"};
+  const long double largest =
+      std::max(piece.length, 2 * std::max(piece.upperRadius, piece.lowerRadius));
+  const long double tolerance = 1e-9L * largest;
+  const long double rounding =
+      4 * std::numeric_limits<double>::epsilon() * std::fabs(written.lowerPlane);
+  const double plane = *written.floorPlane;
+  std::vector<std::string> faults;
+  const auto check = [&](long double got, long double want, long double allowed,
+                         const std::string& what) {
+    if (std::fabs(got - want) <= allowed) return;
+    char line[200];
+    std::snprintf(line, sizeof line, "%s: %.17Lg, not %.17Lg", what.c_str(), got, want);
+    faults.push_back(line);
+  };
+  const long double top = static_cast<long double>(plane) + written.translation;
+  const long double reportedTop = reported(console, "top's height");
+  check(top, reportedTop, tolerance + 1e-15L, "floor's top against the console");
+  check(reportedTop, values.floor, tolerance + rounding, "floor's top against /F");
+  const QuadricNumbers& q = *written.inner;
+  const long double inner =
+      std::sqrt((-static_cast<long double>(q.constant) - q.squaredY * plane * plane) / q.squaredXZ);
+  check(inner, reported(console, "inner radius"), tolerance + 1e-15L, "inner radius at the floor");
+  if (!(plane > written.lowerPlane && plane < written.upperPlane)) {
+    faults.push_back("the floor's top outside the end planes");
+  }
+  return faults;
+}
+
 // Runs the request and checks its file against the piece it asks for.
 void expectWrittenShapeReported(const Arguments& request) {
   Arguments arguments = request;
@@ -343,6 +395,13 @@ void expectWrittenShapeReported(const Arguments& request) {
     }
   } else if (written->inner) {
     faults.push_back("an inner quadric without /S");
+  }
+  if (values.floor > 0) {
+    for (const std::string& fault : floorDisagreements(*written, values, piece, run.console)) {
+      faults.push_back(fault);
+    }
+  } else if (written->floorPlane) {
+    faults.push_back("a floor without /F");
   }
   for (const std::string& fault : faults)
     ADD_FAILURE() << name << ": " << fault << "\n" << *run.file;
@@ -451,6 +510,39 @@ TEST(WrittenShapeTest, HollowPiecesKeepTheirShape) {
   requests.push_back({"/R-2", "/R2.0000000000000004", "/S0.3", "/C"});
   requests.push_back({"/R" + decimal("2", -49), "/R" + decimal("3", -49), "/A" + decimal("11", -50),
                       "/B" + decimal("1", -49), "/S" + decimal("1", -50), "/PB"});
+  for (const Arguments& request : requests) expectWrittenShapeReported(request);
+}
+
+// Floored pieces of every size and both searches, in every syntax and both
+// layouts: the waist inside the piece, a cone-like piece far from its waist
+// (u < 0), ends at one distance from the waist, the lower end the wider
+// (first or second) and the narrower, floors thinner and thicker than the
+// wall, and the extremes the heights' rounding reaches.
+TEST(WrittenShapeTest, FlooredPiecesKeepTheirShape) {
+  std::vector<Arguments> requests;
+  for (int power : {-30, -12, -3, 0, 3, 12, 40}) {
+    const std::string a = decimal("1", power);
+    requests.push_back({"/A" + a, "/B" + a, "/R" + decimal("2", power), "/R-" + decimal("3", power),
+                        "/S" + decimal("2", power - 1), "/F" + decimal("1", power)});
+    requests.push_back({"/A" + a, "/B" + a, "/R" + decimal("1105", power - 2),
+                        "/R" + decimal("1005", power - 2), "/S" + decimal("3", power - 10),
+                        "/F" + decimal("5", power - 1), "/P3"});
+    requests.push_back({"/A" + a, "/B" + decimal("2", power), "/R-" + decimal("2", power),
+                        "/R" + decimal("2", power), "/S" + decimal("3", power - 1),
+                        "/F" + decimal("1", power - 3), "/PB", "/C"});
+  }
+  requests.push_back({"/R-3", "/R-2", "/A1.5", "/B2", "/S0.3", "/F0.05", "/C", "/P3"});
+  requests.push_back({"/R2", "/R3", "/B" + decimal("1", 12), "/S1.5", "/F1000", "/NB"});
+  requests.push_back(
+      {"/R2", "/R3", "/B" + decimal("1", -6), "/S" + decimal("1", -8), "/F" + decimal("1", -7)});
+  // A flat piece, where 15 decimals of the floor's height would move the
+  // inner radius there by far more than its heights' share.
+  requests.push_back(
+      {"/R2", "/R3", "/B" + decimal("1", -8), "/S" + decimal("1", -9), "/F" + decimal("5", -9)});
+  requests.push_back({"/R1.5", "/R2", "/L100000000", "/S0.1", "/F99999999"});
+  requests.push_back({"/R2", "/R3", "/T80", "/S0.1", "/F0.2", "/PB"});
+  requests.push_back({"/R2", "/R2.00000000001", "/L10", "/S0.1", "/F9.9", "/P3"});
+  requests.push_back({"/R-2", "/R2.0000000000000004", "/S0.3", "/F1", "/C"});
   for (const Arguments& request : requests) expectWrittenShapeReported(request);
 }
 

@@ -303,8 +303,12 @@ Request makeRequest(Choices& choices) {
     static const std::vector<std::string> badAngles = {"0", "90", "95.5", "-10"};
     part("T", broken && fault == 5 ? choices.pick(badAngles) : choices.decimal(1, 89, 10));
   }
-  // A hollow piece: a wall of up to 0.9, most made, some refused.
-  if (choices.percent(15)) part("S", choices.decimal(0, 1, 4));
+  // A hollow piece: a wall of up to 0.9, most made, some refused; now and
+  // then with a floor, most made, some thicker than the piece.
+  if (choices.percent(15)) {
+    part("S", choices.decimal(0, 1, 4));
+    if (choices.percent(40)) part("F", choices.decimal(0, 3, 4) + "1");
+  }
   static const std::vector<std::string> flags = {"C", "PB", "NS", "NB"};
   for (const std::string& flag : flags) {
     if (choices.percent(25)) parts.push_back({switchText(choices, flag)});
