@@ -10,13 +10,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-# The cross compiler, qemu-user and the arm64 libraries, which come from the
-# same archive: adding the architecture only adds its package lists.
-bash tools/deps.sh aarch64
-
-cmake --preset aarch64
-cmake --build --preset aarch64
-ctest --preset aarch64
+# The cross compiler, qemu-user and the arm64 libraries (which come from the
+# same archive: adding the architecture only adds its package lists), then
+# the build and its tests, as CONTRIBUTING.md writes them.
+bash .ci/doc-commands.sh run aarch64-build
 
 qemu=(qemu-aarch64 -L /usr/aarch64-linux-gnu)
 build/default/tests/table/request_table >build/aarch64/table.x86-64

@@ -6,17 +6,19 @@
 # system (mmdebstrap's minbase variant, with only git, ca-certificates and
 # sudo added) is built afresh from this machine's Debian apt sources, and
 # this commit is cloned into two copies of it. The commands run exactly as
-# README.md writes them (.ci/readme.sh):
+# README.md and CONTRIBUTING.md write them (.ci/readme.sh,
+# .ci/doc-commands.sh), answering apt's questions as a user does:
 #
-#   - as root: the run command writes the cone.inc that "A run" shows and
-#     builds nothing but the tool; on the system it set up, the Debian
-#     package's build and install commands of "Debian package (amd64)" make
-#     and install the package, whose vesk writes the same cone.inc; then the
+#   - as root: the run command writes the cone.inc that "A run" of the
+#     manual shows and builds nothing but the tool; on the system it set up,
+#     the README's Debian package commands build and install the package,
+#     whose vesk writes the same cone.inc, and remove it again; then the
 #     test command passes with none of its tests failed or skipped;
 #   - as an ordinary user: without sudo, the run command fails with the line
 #     to run as root and installs nothing; with sudo it installs through
 #     sudo and writes the same cone.inc; run again, it installs nothing. The
-#     test command passes too, and names each test it skips with its reason.
+#     set-up by hand of CONTRIBUTING.md works. The test command passes too,
+#     and names each test it skips with its reason.
 #
 # Everything lives in one temporary folder, removed on every exit. Each step
 # runs in mount and PID namespaces of its own, so its mounts (/proc, /sys,
@@ -28,8 +30,9 @@ started=$SECONDS
 
 commands=$(bash .ci/readme.sh commands)
 run_command=${commands%%$'\n'*} test_command=${commands#*$'\n'}
-debian=$(bash .ci/readme.sh debian)
-package_command=${debian%%$'\n'*} install_command=${debian#*$'\n'}
+package_command=$(bash .ci/doc-commands.sh show debian-package)
+install_command=$(bash .ci/doc-commands.sh show debian-install)
+remove_command=$(bash .ci/doc-commands.sh show debian-remove)
 shown=$(bash .ci/readme.sh cone.inc && echo x)  # the x keeps the last newline
 shown=${shown%x}
 
@@ -131,8 +134,10 @@ enter root root "$logs/root-installed" \
   fail "root: the installed vesk failed"
 grep -qx /usr/bin/vesk "$logs/root-installed" || fail "root: the package put no vesk in /usr/bin"
 same_cone root /root/installed/cone.inc
-echo "bare-debian: as root, the package was built and installed, and its vesk wrote the" \
-  "shown cone.inc ($((SECONDS - started)) s)"
+enter root root "$logs/root-remove" "{ $remove_command; } < <(yes) && ! command -v vesk" ||
+  fail "root: the remove command failed: $remove_command"
+echo "bare-debian: as root, the package was built and installed, its vesk wrote the" \
+  "shown cone.inc, and it was removed ($((SECONDS - started)) s)"
 enter root root "$logs/root-test" "cd vesk && $test_command" ||
   fail "root: the test command failed: $test_command"
 grep -qE '^100% tests passed, 0 tests failed out of [0-9]+$' "$logs/root-test" ||
@@ -162,6 +167,14 @@ enter user newcomer "$logs/user-again" "cd vesk && $run_command" ||
 ! grep -q '^tools/deps.sh: ' "$logs/user-again" || fail "user: the second run had something to install"
 same_cone user /home/newcomer/vesk/cone.inc
 echo "bare-debian: as a user with sudo, the run command wrote the shown cone.inc ($((SECONDS - started)) s)"
+
+# As that user, CONTRIBUTING.md's set-up by hand: the tool's packages are
+# there by then, the tests' are added.
+enter user newcomer "$logs/user-by-hand-build" "cd vesk && { $(bash .ci/doc-commands.sh show by-hand-build); } < <(yes)" ||
+  fail "user: the set-up by hand of the build failed"
+enter user newcomer "$logs/user-by-hand-test" "cd vesk && { $(bash .ci/doc-commands.sh show by-hand-test); } < <(yes)" ||
+  fail "user: the set-up by hand of the tests failed"
+echo "bare-debian: as a user, the set-up by hand worked ($((SECONDS - started)) s)"
 
 # The test command as that user: it passes, and each test it skips (those
 # that need root) is named after the summary with its reason.

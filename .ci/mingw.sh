@@ -2,12 +2,13 @@
 # SPDX-FileCopyrightText: 2026 The vesk authors
 # SPDX-License-Identifier: MIT
 #
-# The Windows stage of CI: cross-builds the static vesk.exe (preset mingw,
-# with GMP and MPFR cross-built once into build/mingw-deps), checks that it
-# needs no DLL beyond the system's own, and proves it under Wine against the
-# Linux build in build/default: the recorded runs, failed writes under a size
-# limit and a seeded table of requests (windows_compare). Wine runs headless
-# in a prefix of its own (.ci/wine-env.sh).
+# The Windows stage of CI: cross-builds the static vesk.exe and its zip
+# (preset mingw, with GMP and MPFR cross-built once into build/mingw-deps),
+# checks that it needs no DLL beyond the system's own, and proves it under
+# Wine against the Linux build in build/default: the recorded runs, failed
+# writes under a size limit and a seeded table of requests
+# (windows_compare). Wine runs headless in a prefix of its own
+# (.ci/wine-env.sh).
 #
 #   VESK_WINDOWS_REQUESTS  number of random requests (default 1500)
 #   VESK_WINDOWS_SEED      their seed (default 20261223)
@@ -15,9 +16,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 started=$SECONDS
 
-bash .ci/mingw-deps.sh
-cmake --preset mingw
-cmake --build --preset mingw -j 8
+# The build and the zip, as the README writes them.
+bash .ci/doc-commands.sh run windows-zip
 exe=build/mingw/vesk.exe
 
 # Only the system's own DLLs may be imported.

@@ -3,11 +3,12 @@
 # SPDX-License-Identifier: MIT
 #
 # The packaging stage of CI: CPack builds the static tarball from
-# build/default, the Windows zip from build/mingw, the web zip from
-# build/wasm and the arm64 tarball from build/aarch64 (all built by the
-# stages before), and the amd64 and arm64 Debian packages from builds of the
-# tool alone against Debian's shared libraries (presets debian and
-# aarch64-debian). Each package is checked for its contents and its notices
+# build/default, the web zip from build/wasm and the arm64 tarball from
+# build/aarch64 (all built by the stages before; the Windows stage makes the
+# zip from build/mingw), and the amd64 and arm64 Debian packages from builds
+# of the tool alone against Debian's shared libraries (presets debian and
+# aarch64-debian), each with the commands the README and CONTRIBUTING.md
+# give. Each package is checked for its contents and its notices
 # (.ci/notices.sh), each .deb by lintian; the Debian package is installed
 # with dpkg -i into a clean directory tree with a dpkg database of its own,
 # and the installed tool, the unpacked tarball's tool, the zip's vesk.exe
@@ -39,11 +40,10 @@ check_run() {
   echo "packages: $1 gives the recorded run"
 }
 
-cpack --preset linux
-cpack --preset mingw
-cmake --preset debian
-cmake --build --preset debian
-cpack --preset debian
+# The tarball and the Debian package, as the README builds them; the zip
+# comes from the Windows stage (.ci/mingw.sh).
+bash .ci/doc-commands.sh run tarball
+bash .ci/doc-commands.sh run debian-package
 version=$(sed -n 's/^project(vesk VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 deb=build/debian/vesk_${version}_amd64.deb
 tarball=build/default/vesk-$version-linux-x86_64.tar.gz
@@ -63,7 +63,8 @@ dpkg-deb -I "$deb"
 [[ $(dpkg-deb -f "$deb" Depends) == *libmpfr6* ]]
 contents=$(dpkg-deb -c "$deb")
 for file in ./usr/bin/vesk ./usr/share/man/man1/vesk.1.gz ./usr/share/doc/vesk/copyright \
-    ./usr/share/doc/vesk/changelog.gz ./usr/share/doc/vesk/THIRD-PARTY-NOTICES; do
+    ./usr/share/doc/vesk/changelog.gz ./usr/share/doc/vesk/THIRD-PARTY-NOTICES \
+    ./usr/share/doc/vesk/manual.md; do
   grep -q " $file\$" <<<"$contents" || { echo "packages: $deb lacks $file" >&2; exit 1; }
 done
 check_deb "$deb"
@@ -78,26 +79,29 @@ bash .ci/notices.sh build/debian "$target" "$target/usr/bin/vesk"
 check_run "$target/usr/bin/vesk"
 MANWIDTH=80 man -l "$target/usr/share/man/man1/vesk.1.gz" >/dev/null
 
-# The tarball: a tool that needs no shared library at all.
-tar -xzf "$tarball" -C "$work"
-tool=$work/vesk-$version-linux-x86_64/bin/vesk
-[[ -e $work/vesk-$version-linux-x86_64/share/man/man1/vesk.1 ]]
+# The tarball, unpacked and run as the README does: a tool that needs no
+# shared library at all.
+rm -rf "build/vesk-$version-linux-x86_64"
+bash .ci/doc-commands.sh run tarball-run
+unpacked=$root/build/vesk-$version-linux-x86_64
+tool=$unpacked/bin/vesk
+[[ -e $unpacked/share/man/man1/vesk.1 ]]
 if [[ $(readelf -l "$tool") == *INTERP* ]]; then
   echo "packages: the tarball's vesk is linked dynamically" >&2
   exit 1
 fi
 check_run "$tool"
-for file in README.md LICENSE THIRD-PARTY-NOTICES licenses/LGPL-3.txt; do
-  [[ -e $work/vesk-$version-linux-x86_64/share/doc/vesk/$file ]] ||
+for file in README.md manual.md LICENSE THIRD-PARTY-NOTICES licenses/LGPL-3.txt; do
+  [[ -e $unpacked/share/doc/vesk/$file ]] ||
     { echo "packages: the tarball lacks $file" >&2; exit 1; }
 done
-bash .ci/notices.sh build/default "$work/vesk-$version-linux-x86_64" "$tool" "build/default/$sources"
+bash .ci/notices.sh build/default "$unpacked" "$tool" "build/default/$sources"
 
 # The zip: vesk.exe, the README, the licence, the notices and the licence
 # texts at the top, every text file with CR LF line ends.
 mkdir "$work/zip"
 (cd "$work/zip" && cmake -E tar xf "$root/$zip")
-for file in vesk.exe README.md LICENSE THIRD-PARTY-NOTICES licenses/LGPL-3.txt licenses/GPL-3.txt \
+for file in vesk.exe README.md manual.md LICENSE THIRD-PARTY-NOTICES licenses/LGPL-3.txt licenses/GPL-3.txt \
     licenses/mingw-w64.copyright; do
   [[ -e $work/zip/$file ]] || { echo "packages: the zip lacks $file" >&2; exit 1; }
 done
@@ -134,10 +138,8 @@ fi
 # made one: dpkg cannot install another architecture's package here, so their
 # metadata and files are checked and their tools run under qemu-user.
 if [[ -e build/aarch64/CMakeCache.txt ]] && command -v qemu-aarch64 >/dev/null; then
-  cpack --preset aarch64
-  cmake --preset aarch64-debian
-  cmake --build --preset aarch64-debian
-  cpack --preset aarch64-debian
+  bash .ci/doc-commands.sh run aarch64-tarball
+  bash .ci/doc-commands.sh run aarch64-debian-package
   arm_deb=build/aarch64-debian/vesk_${version}_arm64.deb
   [[ $(dpkg-deb -f "$arm_deb" Package Architecture | tr '\n' ' ') == "Package: vesk Architecture: arm64 " ]]
   [[ $(dpkg-deb -f "$arm_deb" Depends) == *libmpfr6* ]]

@@ -3,7 +3,8 @@
 #
 # The packages CPack builds from this project, each from a build of its own:
 #   Linux (default, aarch64):  a tarball of the statically linked tool, its
-#       man page, README, LICENSE, THIRD-PARTY-NOTICES and licence texts;
+#       man page, README, manual, LICENSE, THIRD-PARTY-NOTICES and licence
+#       texts;
 #   Debian (debian, aarch64-debian, VESK_DEBIAN_PACKAGE): a .deb of the tool
 #       linked against Debian's own shared libraries, laid out as Debian's
 #       policy asks (packaging/debian.cmake);
@@ -33,7 +34,7 @@ elseif(WIN32)
   set(CPACK_SYSTEM_NAME windows-x86_64)
   set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY OFF)
   # Text files in the zip have Windows line ends.
-  foreach(document README.md LICENSE)
+  foreach(document README.md docs/manual.md LICENSE)
     file(READ ${PROJECT_SOURCE_DIR}/${document} text)
     string(REPLACE "\n" "\r\n" text "${text}")
     file(WRITE ${PROJECT_BINARY_DIR}/crlf/${document} "${text}")
@@ -47,8 +48,8 @@ else()
   include(GNUInstallDirs)
   set(CPACK_GENERATOR TGZ)
   set(CPACK_SYSTEM_NAME linux-${CMAKE_SYSTEM_PROCESSOR})
-  install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/LICENSE
-          DESTINATION ${CMAKE_INSTALL_DOCDIR})
+  install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/docs/manual.md
+                ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR})
   vesk_install_notices(${CMAKE_INSTALL_DOCDIR})
 endif()
 

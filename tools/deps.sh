@@ -30,7 +30,7 @@ set -euo pipefail
 # Each purpose's packages; all but reuse's and format's build the tool too.
 declare -A packages=(
   [build]="g++ cmake make libmpfr-dev libgmp-dev"
-  [test]="libgtest-dev libpng-dev povray librsvg2-bin libxml2-utils"
+  [test]="libgtest-dev libpng-dev povray povray-includes librsvg2-bin libxml2-utils"
   [package]="dpkg-dev binutils file"
   [aarch64]="g++-aarch64-linux-gnu qemu-user libc6-dev:arm64 libmpfr-dev:arm64 libgmp-dev:arm64
              libgtest-dev:arm64 libpng-dev:arm64"

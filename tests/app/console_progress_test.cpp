@@ -158,7 +158,7 @@ const std::string secondLine = "\rSeeking length = 5.000000000000000 : 4.5000000
 // a tenth of a second shows a flush that should not have been.
 constexpr std::chrono::milliseconds mustArrive{10000}, mayNotArrive{100};
 
-TEST(ConsoleProgressTest, OnATerminalTheFirstLineShowsAtOnceAndLaterOnesByTheInterval) {
+TEST(ConsoleProgressTest, OnATerminalTheFirstLineShowsAtOnceThenByTheInterval) {
   WatchedConsole terminal;
   ASSERT_NO_FATAL_FAILURE(openTerminal(terminal));
   // An hour apart: only the first line is flushed.

@@ -19,7 +19,7 @@
 
 namespace {
 
-TEST(ShellGeometry, InnerSurfacePassesThroughBothInnerPointsAndTheWallIsExactAtTheEnds) {
+TEST(ShellGeometry, ThroughBothInnerPointsTheWallIsExactAtTheEnds) {
   for (const ShellCase& row : shellCases()) {
     const EvaluatedShell evaluated = evaluateShellCase(row);
     ASSERT_EQ(evaluated.outcome.fault, ShellFault::none) << row.name;

@@ -50,6 +50,11 @@ pid_t startRayTracer(const std::string& rayTracer, const std::string& directory,
 
   ChildSetup setup;
   setup.argv = {rayTracer};
+  // The include files that come with the ray tracer (colors.inc and the
+  // like), where Debian's povray-includes puts them; the system's ini file,
+  // skipped above, would name them.
+  const std::string includes = "/usr/share/povray-3.7/include";
+  if (access(includes.c_str(), R_OK) == 0) setup.argv.push_back("+L" + includes);
   setup.argv.insert(setup.argv.end(), options.begin(), options.end());
   setup.directory = directory;
   setup.outputPath = logPath;  // standard error with it

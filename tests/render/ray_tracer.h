@@ -5,7 +5,8 @@
 //
 // The ray tracer is started in a given working directory with an environment
 // of its own (its home and an empty ini file in that directory), so that it
-// never opens a display and never reads a user's settings.
+// never opens a display and never reads a user's settings; it finds the
+// include files that come with it.
 #pragma once
 
 #include <sys/types.h>

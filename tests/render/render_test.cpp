@@ -27,6 +27,7 @@
 #include <cstring>
 #include <functional>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -63,6 +64,9 @@ struct RenderCase {
   // file's bounding sphere renders right and the same file without it does not.
   bool rendersUnbounded = true;
 };
+
+// Names the case in the test's output.
+void PrintTo(const RenderCase& c, std::ostream* out) { *out << c.name; }
 
 const RenderCase renderCases[] = {
     {"one_side_of_waist", {"/R2", "/R3"}, 2, 3, 1, 1, 0, 0, "hypercone"},
@@ -452,7 +456,7 @@ TEST_P(RenderTest, SilhouetteMatchesTheRequest) {
 // A /P3 file, included directly by a 3.7 scene, renders pixel for pixel as
 // the brace file of the same request read under version 1.0, and shows the
 // right silhouette.
-TEST_P(RenderTest, Version3FileRendersAsTheBraceFile) {
+TEST_P(RenderTest, Version3RendersAsTheBraceFile) {
   const RenderCase& request = GetParam();
   const std::optional<CaseRun> brace = runCase(request, false);
   const std::optional<CaseRun> version3 = runCase(request, false, FileSyntax::version3);
@@ -477,7 +481,7 @@ TEST_P(RenderTest, Version3FileRendersAsTheBraceFile) {
       << request.name << ": the /P3 file renders differently";
 }
 
-INSTANTIATE_TEST_SUITE_P(Requests, RenderTest, testing::ValuesIn(renderCases),
+INSTANTIATE_TEST_SUITE_P(, RenderTest, testing::ValuesIn(renderCases),
                          [](const testing::TestParamInfo<RenderCase>& caseInfo) {
                            return std::string(caseInfo.param.name);
                          });

@@ -23,6 +23,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,9 @@ struct ShellRenderCase {
   bool version3;  // /P3: included directly; otherwise read under version 1.0
 };
 
+// Names the case in the test's output.
+void PrintTo(const ShellRenderCase& c, std::ostream* out) { *out << c.name; }
+
 const ShellRenderCase renderCases[] = {
     {"waist_inside", {"/R-2", "/R3", "/S0.2"}, -2, 3, 1, false},
     {"waist_below_inner_two_sheets", {"/R10.05", "/R11.05", "/S0.1", "/P3"}, 10.05, 11.05, 1, true},
@@ -60,7 +64,7 @@ const ShellRenderCase renderCases[] = {
 // thick floor under a waist, clipped in the 3.x language; a length search.
 const ShellRenderCase floorCases[] = {
     {"waist_inside", {"/R-2", "/R3", "/S0.2", "/F0.3"}, -2, 3, 1, false},
-    {"far_from_the_waist_thinner_than_the_wall",
+    {"far_from_waist_thinner_than_wall",
      {"/R11.05", "/R10.05", "/S0.1", "/F0.05", "/P3"},
      11.05,
      10.05,
@@ -261,7 +265,7 @@ std::string joined(const std::vector<std::string>& lines) {
 
 class ShellRenderTest : public testing::TestWithParam<ShellRenderCase> {};
 
-TEST_P(ShellRenderTest, CutShowsTheWallWhereTheGeometryPutsIt) {
+TEST_P(ShellRenderTest, CutShowsTheWall) {
   const ShellRenderCase& request = GetParam();
   std::vector<std::string> arguments = request.arguments;
   arguments.push_back(std::string("/O") + fileName);
@@ -305,7 +309,7 @@ TEST_P(ShellRenderTest, CutShowsTheWallWhereTheGeometryPutsIt) {
   EXPECT_TRUE(image->pixels == alongZ->pixels) << "the bounding sphere changes the picture";
 }
 
-INSTANTIATE_TEST_SUITE_P(Requests, ShellRenderTest, testing::ValuesIn(renderCases),
+INSTANTIATE_TEST_SUITE_P(, ShellRenderTest, testing::ValuesIn(renderCases),
                          [](const testing::TestParamInfo<ShellRenderCase>& caseInfo) {
                            return std::string(caseInfo.param.name);
                          });

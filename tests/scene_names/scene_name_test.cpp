@@ -127,7 +127,11 @@ TEST_P(ReservedWordShareTest, TheRayTracerRefusesEveryReservedWord) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shares, ReservedWordShareTest,
-                         ::testing::Range<std::size_t>(0, wordShares));
+                         ::testing::Range<std::size_t>(0, wordShares),
+                         [](const ::testing::TestParamInfo<std::size_t>& share) {
+                           return "share" + std::to_string(share.param + 1) + "of" +
+                                  std::to_string(wordShares);
+                         });
 
 TEST(SceneNameTest, TheRayTracerReadsTheNamesVeskAccepts) {
   std::vector<std::string> accepted = {

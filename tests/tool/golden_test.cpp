@@ -67,7 +67,7 @@ bool updating() {
 
 class GoldenTest : public testing::TestWithParam<std::string> {};
 
-TEST_P(GoldenTest, MatchesTheRecordedRun) {
+TEST_P(GoldenTest, RecordedRun) {
   const fs::path directory = fs::path(VESK_GOLDEN_DIR) / GetParam();
   const fs::path expectedFile = directory / outputName;
   const std::optional<std::vector<std::string>> arguments = readArguments(directory / "args");
@@ -94,7 +94,7 @@ TEST_P(GoldenTest, MatchesTheRecordedRun) {
   EXPECT_EQ(run.file, readWholeFile(expectedFile));
 }
 
-INSTANTIATE_TEST_SUITE_P(Golden, GoldenTest, testing::ValuesIn(caseNames()),
+INSTANTIATE_TEST_SUITE_P(, GoldenTest, testing::ValuesIn(caseNames()),
                          [](const testing::TestParamInfo<std::string>& caseInfo) {
                            std::string name = caseInfo.param;
                            for (char& c : name) {
