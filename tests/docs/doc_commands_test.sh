@@ -84,6 +84,8 @@ left=$(find "$HOME" -type f)
 png_size() { od -An -tu1 -j16 -N8 "$1" | tr -s ' \n' ' '; }
 while IFS= read -r picture; do
   made=$root/$picture
+  # The page's screenshot is the browser stage's (.ci/browser.sh).
+  [[ $picture == docs/browser.png ]] && continue
   if [[ ! -e $made ]]; then
     problem "$picture: no command of the documents or of a scene makes it"
   elif [[ $picture == *.svg ]]; then
