@@ -4,11 +4,14 @@
 // Time of one shape evaluation; of the searches for wishes whose climb takes
 // about 10^2 to 10^12 steps, the tool's and (up to 10^6) step by step; of a
 // million raises judged one by one, on one thread and on every core; and of
-// the longest searches, whose raises are judged one by one. The searches
-// report nothing here, so only the arithmetic is timed.
+// the longest searches of nearly equal radii, whose raises beyond the short
+// bound are proven short by ranges or judged one by one, against the same
+// searches judging every one of those raises. The searches report nothing
+// here, so only the arithmetic is timed.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <string>
 #include <thread>
 
 #include "geometry/evaluate_shape.h"
@@ -108,6 +111,47 @@ void nearlyEqualRadii(benchmark::State& state) {
   state.SetLabel(state.range(0) == 0 ? "met after 2.1*10^7 iterations" : "refused as too long");
 }
 
+struct LongRequest {
+  const char* name;
+  double radius1, radius2, wantedLength;
+};
+
+// The tests' longest searches: two refusals of radii agreeing to 11 and 15
+// digits, which judging every raise makes after 10^8 raises, and the longest
+// that gets its result, after 6.3*10^7 raises judged (2.9*10^6 with ranges
+// proven), and after 3.1*10^6 (5*10^5).
+const LongRequest longRequests[] = {
+    {"/R2 /R2.00000000001 /L100, refused", 2, 2.00000000001, 100},
+    {"/R3.774107968546404 /R3.774107968546396 /L0.000008106231689453125, refused",
+     3.774107968546404, 3.774107968546396, 0.000008106231689453125},
+    {"/R2 /R2.0000000001 /L1000", 2, 2.0000000001, 1000},
+    {"/R3.774107968546404 /R3.774107968546396 /L0.00000019371509552001953", 3.774107968546404,
+     3.774107968546396, 0.00000019371509552001953},
+};
+
+// longRequests[range(0)], with ranges proven (range(1) = 1) or every raise
+// beyond the short bound judged (0), on range(2) threads (0: one per
+// processor the process may use).
+void longSearch(benchmark::State& state) {
+  const LongRequest& request = longRequests[state.range(0)];
+  const ConeShape shape = radii(request.radius1, request.radius2);
+  ConeWish wish;
+  wish.lengthGiven = true;
+  wish.wantedLength = request.wantedLength;
+  SeekRules rules;
+  rules.provenSkipping = state.range(1) == 1;
+  rules.threads = static_cast<unsigned>(state.range(2));
+  SeekResult result;
+  for (auto _ : state) {
+    result = seekFast(SeekTarget::length, shape, wish, nullptr, rules);
+    benchmark::DoNotOptimize(result);
+  }
+  state.counters["evaluated"] = static_cast<double>(result.evaluated);
+  state.counters["made"] = static_cast<double>(result.made);
+  state.SetLabel(std::string(request.name) + (rules.provenSkipping ? "" : ", judging every raise") +
+                 (rules.threads == 1 ? ", 1 thread" : ""));
+}
+
 }  // namespace
 
 BENCHMARK(evaluateOnce);
@@ -148,5 +192,10 @@ BENCHMARK(millionRaises<SeekTarget::theta>)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(nearlyEqualRadii)->Arg(0)->Arg(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(longSearch)
+    ->ArgsProduct({{0, 1, 2, 3}, {1, 0}, {1, 0}})
+    ->ArgNames({"request", "proven", "threads"})
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -12,14 +12,18 @@
 
 namespace {
 
-// The height of an end plane: sqrt((1/A^2 * r^2 - 1) / (1/B^2)), from the
+// The square of an end plane's height, (1/A^2 * r^2 - 1) / (1/B^2), from the
 // end's radius excess 1/A^2 * r^2 - 1 (kept in extended precision). It divides
 // by inverseBSquared, the y^2 coefficient the quadric is written with, rather
 // than multiplying by bSquared: solved from the written coefficients, the
 // height is where the written surface has the end's radius.
+double underRootOf(Extended radiusExcess, double inverseBSquared) {
+  return roundedQuotient(radiusExcess, inverseBSquared);
+}
+
+// The height of an end plane, the root of that square.
 double endHeightOf(Extended radiusExcess, double inverseBSquared) {
-  const double underRoot = roundedQuotient(radiusExcess, inverseBSquared);
-  return roundedRoot(underRoot);
+  return roundedRoot(underRootOf(radiusExcess, inverseBSquared));
 }
 
 // 1/A^2 * r^2 - 1, how far the end's squared radius exceeds the waist's, in
@@ -86,6 +90,16 @@ double coneLengthAt(const ShapeConstants& constants, double bValue) {
   return lengthBetween(
       signedEndHeight(constants.radius1, constants.radiusExcess1, inverseBSquared),
       signedEndHeight(constants.radius2, constants.radiusExcess2, inverseBSquared));
+}
+
+EndHeightSteps endHeightStepsAt(const ShapeConstants& constants, double bValue) {
+  EndHeightSteps steps;
+  steps.inverseBSquared = inverseOf(squareOf(bValue));
+  steps.underRoot1 = underRootOf(constants.radiusExcess1, steps.inverseBSquared);
+  steps.underRoot2 = underRootOf(constants.radiusExcess2, steps.inverseBSquared);
+  steps.height1 = roundedRoot(steps.underRoot1);
+  steps.height2 = roundedRoot(steps.underRoot2);
+  return steps;
 }
 
 double axisIntercept1At(const ShapeConstants& constants, double bValue) {

@@ -50,6 +50,18 @@ ShapeConstants shapeConstantsOf(const ConeShape& shape);
 // rest of the shape.
 double coneLengthAt(const ShapeConstants& constants, double bValue);
 
+// The doubles the evaluation of the end heights forms at `bValue`: 1/B^2,
+// each end's radius excess divided by it, and the roots of those, the
+// magnitudes of endHeight1 and endHeight2, all to the bit of evaluateShape.
+struct EndHeightSteps {
+  double inverseBSquared = 0;
+  double underRoot1 = 0;
+  double underRoot2 = 0;
+  double height1 = 0;
+  double height2 = 0;
+};
+EndHeightSteps endHeightStepsAt(const ShapeConstants& constants, double bValue);
+
 // The tangentAngle1 that evaluateShape gives at `bValue`, to the bit.
 double tangentAngle1At(const ShapeConstants& constants, double bValue);
 

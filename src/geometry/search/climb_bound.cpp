@@ -34,10 +34,7 @@
 // B at or below them falls short, whatever the rounding did.
 #include "geometry/search/climb_bound.h"
 
-#include <cfloat>
-#include <cstdint>
-#include <cstring>
-
+#include "geometry/search/largest_double.h"
 #include "geometry/search/seek_tolerance.h"
 
 namespace {
@@ -51,47 +48,18 @@ Extended shave() { return Extended(1.0) - 0x1p-58; }
 // The factor 1.01 of the bounds above, the extended value nearest to it.
 Extended marginFactor() { return Extended(101.0) / 100.0; }
 
-double fromBits(std::uint64_t bits) {
-  double value;
-  std::memcpy(&value, &bits, sizeof value);
-  return value;
-}
-
-std::uint64_t toBits(double value) {
-  std::uint64_t bits;
-  std::memcpy(&bits, &value, sizeof bits);
-  return bits;
-}
-
-// The largest double in [0, DBL_MAX] for which `holds` is true, given that it
-// is true up to some point and false beyond; negative when false at 0.
-template <typename Predicate>
-double largestHolding(Predicate holds) {
-  if (!holds(0.0)) return -1;
-  std::uint64_t low = 0;
-  std::uint64_t high = toBits(DBL_MAX);
-  if (holds(DBL_MAX)) return DBL_MAX;
-  while (high - low > 1) {
-    const std::uint64_t middle = low + (high - low) / 2;
-    if (holds(fromBits(middle))) {
-      low = middle;
-    } else {
-      high = middle;
-    }
-  }
-  return fromBits(low);
-}
-
 }  // namespace
 
 double largestShortLength(double wish) {
-  return largestHolding([wish](double length) { return fallsShort(differenceOf(length, wish)); });
+  const auto isShort = [wish](double length) { return fallsShort(differenceOf(length, wish)); };
+  return isShort(0.0) ? largestHolding(0.0, isShort) : -1;
 }
 
 double largestShortAxisIntercept(double wish, double waistIntercept) {
-  return largestHolding([wish, waistIntercept](double axisIntercept) {
+  const auto isShort = [wish, waistIntercept](double axisIntercept) {
     return fallsShort(differenceOf(tangentAngleDegrees(axisIntercept, waistIntercept), wish));
-  });
+  };
+  return isShort(0.0) ? largestHolding(0.0, isShort) : -1;
 }
 
 Extended lengthShortBound(const ShapeConstants& constants, double shortLength) {

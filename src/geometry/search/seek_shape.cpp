@@ -7,10 +7,13 @@
 // a raise no longer moves B.
 #include "geometry/search/seek_shape.h"
 
+#include <cmath>
+
 #include "geometry/evaluate_shape.h"
 #include "geometry/search/climb_steps.h"
 #include "geometry/search/raise_scan.h"
 #include "geometry/search/seek_tolerance.h"
+#include "geometry/search/short_range.h"
 
 namespace {
 
@@ -44,7 +47,8 @@ struct Climb {
   double evaluatedB = firstB;    // the B of the last evaluation
   double difference = 0;         // achieved - wish of the last evaluation
   std::uint64_t iterations = 0;  // of the step-by-step climb
-  std::uint64_t evaluated = 0;   // iterations and raises evaluated
+  std::uint64_t evaluated = 0;   // iterations and raises counted as evaluated
+  std::uint64_t made = 0;        // evaluations made
 };
 
 // How an iteration leaves the search.
@@ -73,16 +77,18 @@ SeekResult resultOf(const Climb& climb, const ConeShape& shape, const SeekMeasur
   result.geometry = geometryAt(shape, climb.evaluatedB);
   result.iterations = climb.iterations;
   result.evaluated = climb.evaluated;
+  result.made = climb.made;
   return result;
 }
 
-// A search that has made all the evaluations it may.
-SeekResult tooLong(const Climb& climb, const SeekRules& rules) {
+// A search that has counted all the evaluations it may, having made `made`.
+SeekResult tooLong(const Climb& climb, const SeekRules& rules, std::uint64_t made) {
   SeekResult result;
   result.end = SeekEnd::tooLong;
   result.bValue = climb.bValue;
   result.iterations = climb.iterations;
   result.evaluated = rules.mostEvaluated;
+  result.made = made;
   return result;
 }
 
@@ -94,44 +100,110 @@ struct Leap {
   std::uint64_t raises = 0;     // from the short iteration's B to the decisive raise
   double bValue = 0;            // B at the decisive raise
   double shown = 0;             // the measure one raise before it
-  std::uint64_t evaluated = 0;  // evaluations made for the leap
+  std::uint64_t evaluated = 0;  // evaluations counted for the leap
+  std::uint64_t made = 0;       // evaluations made for it
 };
 
-// Skips the raises up to `shortBound` without evaluating them, then judges
-// the further raises one by one. The skip is checked where it leads: a B
-// there that does not fall short proves the bound wrong, and then nothing is
-// skipped, so a wrong bound can cost time but never change the result.
-Leap leapShortRaises(const SeekMeasure& measure, const Climb& climb, Extended shortBound,
-                     std::uint64_t evaluationsLeft, SeekProgress* progress, unsigned threads) {
-  Leap leap;
-  if (evaluationsLeft == 0) return leap;
-  double from = climb.bValue;
+// The raises of a leap that are not judged one by one: `raises` raises from
+// the short iteration's B, all short, lead to `bValue`. With `decided`, the
+// last of them is the decisive raise, since a further raise leaves B unmoved.
+struct Skipped {
+  double bValue = 0;
+  std::uint64_t raises = 0;
+  std::uint64_t counted = 0;  // evaluations counted for them
+  std::uint64_t made = 0;     // evaluations made for them
+  bool decided = false;
+};
+
+// Skips the raises up to `shortBound` without evaluating them, but for one
+// evaluation where the skip lands, which is counted. A B there that does not
+// fall short proves the bound wrong, and then nothing is skipped, so a wrong
+// bound can cost time but never change the result.
+Skipped skipToBound(const SeekMeasure& measure, const Climb& climb, Extended shortBound) {
+  Skipped skipped;
+  skipped.bValue = climb.bValue;
   const ClimbSkip skip = skipClimb(climb.bValue, climb.step, shortBound);
-  if (skip.raises > 0) {
-    --evaluationsLeft;
-    ++leap.evaluated;
-    if (fallsShort(differenceOf(measureAt(measure, skip.bValue), measure.wish))) {
-      if (raisedB(skip.bValue, climb.step) == skip.bValue) {
-        // The skip ends where B stops moving: that raise is the decisive one.
-        const ClimbSkip before = skipClimb(climb.bValue, climb.step, shortBound, skip.raises - 1);
-        return {true, skip.raises, skip.bValue, measureAt(measure, before.bValue), leap.evaluated};
-      }
-      from = skip.bValue;
-      leap.raises = skip.raises;
-    }
+  if (skip.raises == 0) return skipped;
+  skipped.counted = skipped.made = 1;
+  if (!fallsShort(differenceOf(measureAt(measure, skip.bValue), measure.wish))) return skipped;
+  skipped.bValue = skip.bValue;
+  skipped.raises = skip.raises;
+  skipped.decided = raisedB(skip.bValue, climb.step) == skip.bValue;
+  return skipped;
+}
+
+// A range proof is sought only where it would spare about this many raises.
+constexpr std::uint64_t fewestProvenRaises = 1 << 10;
+
+// Skips up to `mostRaises` of the further raises that lengthShortUpTo proves
+// short. They are counted as the raises judged one by one that they stand
+// for, so the search ends, or is refused, exactly as it would judging them;
+// only the last is evaluated, to check the proof as skipToBound checks its
+// bound.
+void skipProvenShort(const SeekMeasure& measure, double step, std::uint64_t mostRaises,
+                     Skipped& skipped) {
+  // The proof covers the length alone.
+  if (skipped.decided || measure.target != SeekTarget::length || mostRaises < fewestProvenRaises) {
+    return;
   }
+  // Nearly always the climb decides within a few raises, so no proof reaches
+  // as far: one evaluation about that many raises on shows it more cheaply.
+  const double atLeast = raisedB(skipped.bValue, step * static_cast<double>(fewestProvenRaises));
+  ++skipped.made;
+  if (!fallsShortAt(measure, atLeast)) return;
+  const double upTo = lengthShortUpTo(measure, skipped.bValue, atLeast);
+  if (upTo < 0) return;
+  const ClimbSkip proven = skipClimb(skipped.bValue, step, upTo, mostRaises);
+  ++skipped.made;
+  if (proven.raises == 0 || !fallsShortAt(measure, proven.bValue)) return;
+  skipped.decided = raisedB(proven.bValue, step) == proven.bValue;
+  skipped.bValue = proven.bValue;
+  skipped.raises += proven.raises;
+  // The decisive raise is the next iteration, which counts itself.
+  skipped.counted += proven.raises - (skipped.decided ? 1 : 0);
+}
+
+// The leap whose skip ends at the decisive raise.
+Leap decidedLeap(const SeekMeasure& measure, const Climb& climb, const Skipped& skipped) {
+  const ClimbSkip before = skipClimb(climb.bValue, climb.step, HUGE_VAL, skipped.raises - 1);
+  return {true,
+          skipped.raises,
+          skipped.bValue,
+          measureAt(measure, before.bValue),
+          skipped.counted,
+          skipped.made};
+}
+
+// Judges the raises after the skip one by one, at most `mostRaises` of them.
+Leap judgedLeap(const SeekMeasure& measure, const Climb& climb, const Skipped& skipped,
+                std::uint64_t mostRaises, SeekProgress* progress, unsigned threads) {
   const ScanLine line = [progress, &measure](double bValue) {
     report(progress, measure, measureAt(measure, bValue));
   };
-  const RaiseScan scan = scanRaises(measure, from, climb.step, evaluationsLeft,
+  const RaiseScan scan = scanRaises(measure, skipped.bValue, climb.step, mostRaises,
                                     progress != nullptr ? line : ScanLine{}, threads);
-  if (!scan.found) return {};
+  Leap leap;
+  leap.made = skipped.made + scan.judged;
+  if (!scan.found) return leap;
   leap.found = true;
-  leap.raises += scan.raises;
+  leap.raises = skipped.raises + scan.raises;
   leap.bValue = scan.bValue;
   leap.shown = measureAt(measure, scan.before);
-  leap.evaluated += scan.raises - 1;
+  leap.evaluated = skipped.counted + scan.raises - 1;
   return leap;
+}
+
+// The raises after a short iteration: skipped up to the short bound, then,
+// with `proving`, as far as a range proof reaches, and judged one by one
+// from there.
+Leap leapShortRaises(const SeekMeasure& measure, const Climb& climb, Extended shortBound,
+                     bool proving, std::uint64_t evaluationsLeft, SeekProgress* progress,
+                     unsigned threads) {
+  if (evaluationsLeft == 0) return {};
+  Skipped skipped = skipToBound(measure, climb, shortBound);
+  if (proving) skipProvenShort(measure, climb.step, evaluationsLeft - skipped.counted, skipped);
+  if (skipped.decided) return decidedLeap(measure, climb, skipped);
+  return judgedLeap(measure, climb, skipped, evaluationsLeft - skipped.counted, progress, threads);
 }
 
 }  // namespace
@@ -164,6 +236,7 @@ SeekResult seekStepwise(SeekTarget target, const ConeShape& shape, const ConeWis
   result.geometry = geometry;
   result.iterations = climb.iterations;
   result.evaluated = climb.iterations;
+  result.made = climb.iterations;
   return result;
 }
 
@@ -175,10 +248,11 @@ SeekResult seekFast(SeekTarget target, const ConeShape& shape, const ConeWish& w
   Climb climb;
   climb.step = firstStepOf(target);
   for (;;) {
-    if (climb.evaluated == rules.mostEvaluated) return tooLong(climb, rules);
+    if (climb.evaluated == rules.mostEvaluated) return tooLong(climb, rules, climb.made);
     report(progress, measure, climb.shown);
     ++climb.iterations;
     ++climb.evaluated;
+    ++climb.made;
     const double achieved = measureAt(measure, climb.bValue);
     climb.evaluatedB = climb.bValue;
     climb.difference = differenceOf(achieved, measure.wish);
@@ -195,11 +269,13 @@ SeekResult seekFast(SeekTarget target, const ConeShape& shape, const ConeWish& w
       climb.bValue = raisedB(climb.bValue, climb.step);
       continue;
     }
-    const Leap leap = leapShortRaises(
-        measure, climb, shortBound, rules.mostEvaluated - climb.evaluated, progress, rules.threads);
-    if (!leap.found) return tooLong(climb, rules);
+    const Leap leap =
+        leapShortRaises(measure, climb, shortBound, rules.provenSkipping,
+                        rules.mostEvaluated - climb.evaluated, progress, rules.threads);
+    if (!leap.found) return tooLong(climb, rules, climb.made + leap.made);
     climb.iterations += leap.raises - 1;
     climb.evaluated += leap.evaluated;
+    climb.made += leap.made;
     climb.bValue = leap.bValue;
     climb.shown = leap.shown;
   }

@@ -27,11 +27,14 @@ enum class SeekEnd {
 };
 
 // The most iterations a search evaluates; a search that would need more ends
-// with SeekEnd::tooLong. Raises that are proven short are not evaluated and
-// not counted, so every search that the step-by-step method ends within this
-// many iterations gets its result. The fuzzing build lowers it (through
-// VESK_EVALUATION_LIMIT), so that every input it tries ends within a second
-// under its instrumentation and still takes the same path to the refusal.
+// with SeekEnd::tooLong. Raises up to the short bound (shortBoundOf) are not
+// evaluated and not counted, so every search that the step-by-step method
+// ends within this many iterations gets its result. Every raise beyond that
+// bound counts, also where a range proof (short_range.h) spares its
+// evaluation, so the proof changes no search's end. The fuzzing build lowers
+// it (through VESK_EVALUATION_LIMIT), so that every input it tries ends
+// within a second under its instrumentation and still takes the same path to
+// the refusal.
 #ifndef VESK_EVALUATION_LIMIT
 #define VESK_EVALUATION_LIMIT 100'000'000
 #endif
@@ -44,7 +47,13 @@ struct SeekResult {
   // Iterations of the step-by-step climb, skipped ones included; with
   // tooLong, those up to where the search gave up.
   std::uint64_t iterations = 0;
-  std::uint64_t evaluated = 0;  // iterations and raises evaluated to get there
+  // Iterations and raises counted as evaluated to get there: every raise
+  // beyond the short bound counts, as when each is judged one by one.
+  std::uint64_t evaluated = 0;
+  // The evaluations made: those counted but the raises a range proof spared,
+  // and the checks of the skips and the raises that the threads of a scan
+  // judged beyond the decisive one, whose number varies from run to run.
+  std::uint64_t made = 0;
 };
 
 // The search for wish.wantedLength. The B of `shape` is not read.
@@ -74,11 +83,15 @@ struct SeekRules {
   // The B up to which raises count as short without evaluation, in place of
   // the bound proven from the rounding of the evaluation.
   std::optional<Extended> shortBound;
+  // Skip the raises beyond the short bound that a range proof shows short,
+  // counting them all the same; off, they are judged one by one.
+  bool provenSkipping = true;
   unsigned threads = 0;  // for judging raises one by one; 0: one per core
 };
 
 // The fast search under `rules`: iterations evaluate only the measure, and
-// with skipping, the raises up to the short bound are skipped and the further
-// raises that fall short are judged one by one without being made.
+// with skipping, the raises up to the short bound are skipped, then with
+// provenSkipping those a range proof shows short, and the further raises
+// that fall short are judged one by one without being made.
 SeekResult seekFast(SeekTarget target, const ConeShape& shape, const ConeWish& wish,
                     SeekProgress* progress, const SeekRules& rules);
