@@ -25,6 +25,11 @@ for file in "$site/vesk.wasm" "$site/vesk.js"; do
   fi
 done
 
+# The developer's guide's run of the web build's tool under node writes the
+# recorded run's declaration.
+bash .ci/doc-commands.sh run node-run
+cmp build/node-run/cone.inc tests/golden/length_search/cone.inc
+
 # The Linux build to compare with, and the comparison program.
 [[ -e build/default/CMakeCache.txt ]] || cmake --preset default
 jobs=$(nproc)
