@@ -9,7 +9,8 @@
 # types it, and the page's request spellings under node. Runs after the wasm
 # stage and the README's test command, whose builds it reuses (it makes them
 # when they are missing). The screenshots stay in build/browser (page.png,
-# phone.png). Arguments go to the browser test: --bench also times the slowest
+# phone.png, and readme.png, from which the developer's guide remakes the
+# README's). Arguments go to the browser test: --bench also times the slowest
 # search of the native tests.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -67,6 +68,21 @@ timeout 120 node --test tests/web/
 # Debian's selenium is a module of Debian's own python. Each wait of the test
 # has its own limit; the whole run has this one.
 timeout 900 /usr/bin/python3 tests/web/browser_test.py --site "$site" --vesk build/default/vesk \
-  --work build/browser "$@"
+  --work build/browser --readme-shot build/browser/readme.png "$@"
 
+# The README's screenshot is remade from this stage's by the command of the
+# developer's guide; run in a stand-in for the clone's root, it must give a
+# picture of the committed one's size (a PNG's width and height are the 8
+# bytes from its 17th).
+png_size() { od -An -tu1 -j16 -N8 "$1" | tr -s ' \n' ' '; }
+stand_in=$(mktemp -d)
+trap 'rm -rf "$stand_in"' EXIT
+mkdir "$stand_in/build" "$stand_in/docs"
+ln -s "$PWD/build/browser" "$stand_in/build/browser"
+remake=$(bash .ci/doc-commands.sh show browser-screenshot)
+(cd "$stand_in" && bash -e -c "$remake")
+if [[ $(png_size "$stand_in/docs/browser.png") != "$(png_size docs/browser.png)" ]]; then
+  echo "browser stage: docs/browser.png is not the size of the screenshot that remakes it" >&2
+  exit 1
+fi
 echo "browser stage: $((SECONDS - started)) s"
