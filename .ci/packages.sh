@@ -3,17 +3,17 @@
 # SPDX-License-Identifier: MIT
 #
 # The packaging stage of CI: CPack builds the static tarball from
-# build/default, the web zip from build/wasm and the arm64 tarball from
-# build/aarch64 (all built by the stages before; the Windows stage makes the
-# zip from build/mingw), and the amd64 and arm64 Debian packages from builds
-# of the tool alone against Debian's shared libraries (presets debian and
-# aarch64-debian), each with the commands the README and CONTRIBUTING.md
-# give. Each package is checked for its contents and its notices
-# (.ci/notices.sh), each .deb by lintian; the Debian package is installed
-# with dpkg -i into a clean directory tree with a dpkg database of its own,
-# and the installed tool, the unpacked tarball's tool, the zip's vesk.exe
-# (under Wine) and the web zip's tool (under node) each write the length
-# search's recorded run.
+# build/default and the arm64 tarball from build/aarch64 (both built by the
+# stages before; the Windows stage makes the zip from build/mingw, the web
+# stage the web zip from build/wasm), and the amd64 and arm64 Debian packages
+# from builds of the tool alone against Debian's shared libraries (presets
+# debian and aarch64-debian), each with the commands the README and
+# CONTRIBUTING.md give. Each package is checked for its contents and its
+# notices (.ci/notices.sh), each .deb by lintian; the Debian package is
+# installed with dpkg -i into a clean directory tree with a dpkg database of
+# its own, and the installed tool, the unpacked tarball's tool, the zip's
+# vesk.exe (under Wine) and the web zip's tool (under node) each write the
+# length search's recorded run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -41,7 +41,8 @@ check_run() {
 }
 
 # The tarball and the Debian package, as the README builds them; the zip
-# comes from the Windows stage (.ci/mingw.sh).
+# comes from the Windows stage (.ci/mingw.sh), the web zip from the web stage
+# (.ci/wasm.sh).
 bash .ci/doc-commands.sh run tarball
 bash .ci/doc-commands.sh run debian-package
 version=$(sed -n 's/^project(vesk VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
@@ -115,12 +116,11 @@ bash .ci/notices.sh build/mingw "$work/zip" "$work/zip/vesk.exe" "build/mingw/$s
 printf '#!/bin/sh\nexec /usr/lib/wine/wine64 %q "$@"\n' "$work/zip/vesk.exe" >"$work/vesk-zip"
 chmod +x "$work/vesk-zip"
 check_run "$work/vesk-zip" crlf
-# The web zip, from the wasm build when CI made one: the site, the licence,
+# The web zip, from the web stage when CI ran it: the site, the licence,
 # the notices and the licence texts in one folder, the third-party sources
 # beside it; its tool, run under node through the site's own runner, writes
 # the recorded run.
 if [[ -e build/wasm/CMakeCache.txt ]]; then
-  cpack --preset wasm
   mkdir "$work/web"
   (cd "$work/web" && cmake -E tar xf "$root/build/wasm/vesk-$version-web.zip")
   site=$work/web/vesk-$version-web

@@ -2,12 +2,13 @@
 # SPDX-FileCopyrightText: 2026 The vesk authors
 # SPDX-License-Identifier: MIT
 #
-# The web stage of CI: builds the site (preset wasm: the tool built to
-# WebAssembly with Debian's emscripten, against GMP and MPFR cross-built once
-# into build/wasm-deps), checks that its module holds no path of this
-# machine, and proves it under node against the Linux build in build/default:
-# the recorded runs, the extremes of the tests and a seeded table of requests
-# give the same exit status, console and files (wasm_compare).
+# The web stage of CI: builds the site and its zip as the README writes them
+# (preset wasm: the tool built to WebAssembly with Debian's emscripten,
+# against GMP and MPFR cross-built once into build/wasm-deps), checks that
+# its module holds no path of this machine, and proves it under node against
+# the Linux build in build/default: the recorded runs, the extremes of the
+# tests and a seeded table of requests give the same exit status, console
+# and files (wasm_compare).
 #
 #   VESK_WASM_REQUESTS  number of seeded requests (default 2000)
 #   VESK_WASM_SEED      their seed (default 20261229)
@@ -15,10 +16,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 started=$SECONDS
 
-bash tools/deps.sh wasm
-bash .ci/wasm-deps.sh
-cmake --preset wasm
-cmake --build --preset wasm
+bash .ci/doc-commands.sh run web-zip
 site=build/wasm/web
 for file in "$site/vesk.wasm" "$site/vesk.js"; do
   if strings -a "$file" | grep -F -e "$PWD" -e "$HOME/" >/dev/null; then
@@ -26,6 +24,11 @@ for file in "$site/vesk.wasm" "$site/vesk.js"; do
     exit 1
   fi
 done
+
+# The developer's guide's run of the web build's tool under node writes the
+# recorded run's declaration.
+bash .ci/doc-commands.sh run node-run
+cmp build/node-run/cone.inc tests/golden/length_search/cone.inc
 
 # The Linux build to compare with, and the comparison program.
 [[ -e build/default/CMakeCache.txt ]] || cmake --preset default

@@ -19,7 +19,9 @@
 # anew: a side view byte for byte as committed, a rendered picture at the
 # committed picture's size. The scenes' first lines hold the commands that
 # remake their pictures; those that no block of the documents runs run here,
-# and so do the man page's examples.
+# and so do the man page's examples. A picture that needs more than this
+# build (the web page's screenshot) is left to the CI stage whose block of
+# the documents makes it.
 set -euo pipefail
 source_dir=$1 build_dir=$2 installable=${3:-}
 work=$(mktemp -d "${TMPDIR:-/tmp}/vesk-docs.XXXXXX")
@@ -81,13 +83,31 @@ left=$(find "$HOME" -type f)
 
 # Each committed picture is made anew: a side view as committed, a render at
 # its size (a PNG's width and height are the 8 bytes from its 17th).
+# A picture that needs what this test has not (the web build in a browser)
+# is made by the CI stage of the documents' block that names it, which holds
+# it there as here.
 png_size() { od -An -tu1 -j16 -N8 "$1" | tr -s ' \n' ' '; }
+stage_making() {
+  local id stages
+  while read -r id stages; do
+    [[ ", $stages, " != *", tests/docs, "* ]] || continue
+    if bash "${doc_commands[@]}" show "$id" | grep -qF -- "$1"; then
+      echo "$stages"
+      return 0
+    fi
+  done < <(sed -n 's/^<!-- command \([a-z0-9-]*\): run by \(.*\) -->$/\1 \2/p' README.md docs/manual.md CONTRIBUTING.md)
+  return 1
+}
 while IFS= read -r picture; do
   made=$root/$picture
   # The page's screenshot is the browser stage's (.ci/browser.sh).
   [[ $picture == docs/browser.png ]] && continue
   if [[ ! -e $made ]]; then
-    problem "$picture: no command of the documents or of a scene makes it"
+    if stage=$(stage_making "$picture"); then
+      echo "doc_commands_test: $picture is made and held by $stage"
+    else
+      problem "$picture: no command of the documents or of a scene makes it"
+    fi
   elif [[ $picture == *.svg ]]; then
     cmp -s "$picture" "$made" || problem "$picture: not what its command draws"
   elif [[ $(png_size "$picture") != "$(png_size "$made")" ]]; then
