@@ -100,8 +100,6 @@ stage_making() {
 }
 while IFS= read -r picture; do
   made=$root/$picture
-  # The page's screenshot is the browser stage's (.ci/browser.sh).
-  [[ $picture == docs/browser.png ]] && continue
   if [[ ! -e $made ]]; then
     if stage=$(stage_making "$picture"); then
       echo "doc_commands_test: $picture is made and held by $stage"
