@@ -50,12 +50,15 @@ REQUESTS = [
     ('a lattice', {'length': '10', 'rods': '12', 'diameter': '0.05', 'syntax': 'P3'},
      ['/R2', '/R3', '/L10', '/W12', '/D0.05', '/P3']),
     ('a hollow piece', {'radius1': '-2', 'wall': '0.2'}, ['/R-2', '/R3', '/S0.2']),
+    ('a floored hollow piece in 3.x', {'radius1': '-2', 'wall': '0.2', 'floor': '0.5', 'syntax': 'P3'},
+     ['/R-2', '/R3', '/S0.2', '/F0.5', '/P3']),
 ]
 # (what the row shows, what is typed or chosen, the field whose message it is)
 REFUSALS = [
     ('a character no radius has', {'radius2': '3x'}, 'radius2'),
     ('a lattice in the brace syntax', {'rods': '12'}, 'syntax'),
     ('a length and an angle', {'length': '10', 'angle': '80'}, 'angle'),
+    ('a floor thicker than the piece is long', {'radius1': '-2', 'wall': '0.2', 'floor': '5'}, 'floor'),
 ]
 # The slowest request of the native tests: nearly equal radii whose length
 # search is refused as too long after its whole climb.
@@ -259,7 +262,7 @@ def clipboard_after(page, button):
 
 
 def check_copy_and_download(page, native, downloads):
-    switches = REQUESTS[-2][2]
+    switches = next(row[2] for row in REQUESTS if row[0] == 'a lattice')
     command = command_of(switches)
     page.open('#/' + '/'.join(s[1:] for s in switches))
     files = check_result(page, native, command, 'the lattice')
