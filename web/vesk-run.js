@@ -16,11 +16,14 @@
 //                 relative to its folder (a/b for a file in folder a);
 //       folders   [name]: folders present before the run;
 //       onStdout, onStderr   function(Uint8Array): the console and the error
-//                 stream, in pieces, as the tool writes them out (its console
-//                 a kilobyte at a time, as on a terminal, and all of it at its
-//                 end); a progress line of a search starts with '\r', so the
-//                 text after the last '\r' is the line now shown. Together the
-//                 pieces are run.stdout and run.stderr;
+//                 stream, in pieces, as the tool writes them out: each piece
+//                 ends at a line's end or before a carriage return. The tool
+//                 takes both streams for a terminal's: its console comes a
+//                 line at a time, and a search's progress line, which starts
+//                 with '\r' and has no line feed, a few times a second; the
+//                 text after the last '\r' is the line now shown, each line
+//                 handed on when the next begins. Together the pieces are
+//                 run.stdout and run.stderr;
 //       wasm      the compiled module (WebAssembly.Module) or the bytes of
 //                 vesk.wasm, when the caller has them already.
 //     run.status   the tool's exit status (0 done, 1 the usage, 2 a refusal

@@ -300,14 +300,26 @@ def check_links(page, native):
 
 
 def check_cancel(page):
+    """A long search shows its progress line as it goes, more than one line
+    before its cancel stops it."""
     page.open()
     page.fill(LONG_SEARCH)
-    end = time.monotonic() + 30
-    while not page.text('progress-line').startswith('Seeking length') and time.monotonic() < end:
-        time.sleep(0.05)
+    command = command_of(['/R2', '/R' + LONG_SEARCH['radius2'], '/L' + LONG_SEARCH['length']])
+    started = time.monotonic()
+    while page.text('command') != command and time.monotonic() < started + 10:
+        time.sleep(0.01)
+    seen = []  # (seconds after the request was typed, a line the page showed)
+    while len({line for _, line in seen}) < 2 and time.monotonic() < started + 30:
+        line, state = page.js('return [document.getElementById("progress-line").textContent, '
+                              'document.body.dataset.state]')
+        check(state == 'running', 'the search ended (%s) before its progress showed two lines: %s' % (state, seen))
+        if line and (not seen or seen[-1][1] != line):
+            seen.append((time.monotonic() - started, line))
+        time.sleep(0.02)
     check(page.js('return !document.getElementById("progress").hidden'), 'no progress shown')
-    line = page.text('progress-line')
-    check(line.startswith('Seeking length = 100.000000000000000 : '), 'progress line %r' % line)
+    lines = [line for _, line in seen]
+    check(len(set(lines)) == 2, 'one progress line only in 30 s: %s' % lines)
+    check(all(line.startswith('Seeking length = 100.000000000000000 : ') for line in lines), 'progress %s' % lines)
     page.driver.find_element(By.ID, 'cancel').click()
     check(page.state() == 'cancelled', 'cancel left the page ' + page.state())
     check(page.js('return document.getElementById("progress").hidden'), 'the progress stays after cancel')
@@ -315,7 +327,8 @@ def check_cancel(page):
     check(page.state() == 'cancelled', 'a result came after cancel')
     page.fill({'radius2': '3', 'length': ''})
     check(page.settled(command_of(['/R2', '/R3'])) == 'done', 'no run after cancel: ' + page.state())
-    print('browser: a long search shows its progress (%s), and cancel stops it' % line)
+    print('browser: a long search shows its progress (%s), and cancel stops it'
+          % ', then '.join('%s at %.1f s' % (line[-18:], at) for at, line in seen))
 
 
 def check_picture_drawn(page, screenshot):
