@@ -9,6 +9,7 @@
 // refusal puts the tool's message at the field it concerns and leaves the
 // last result, marked out of date. A long search shows its progress line
 // and can be cancelled, which ends its worker; the next run starts another.
+// The footer's licence and notices open in the page.
 //
 // For tests and benchmarks the body's data-state says where the page is
 // (loading, running, done, refused, cancelled, failed) and data-shown gives
@@ -334,6 +335,44 @@
     }, 1500);
   }
 
+  // ---- The licence and the notices ----
+
+  // The site's own texts (LICENSE, THIRD-PARTY-NOTICES, the licence texts
+  // under licenses/) open in the page, whatever type the server gives them;
+  // the licence texts that a text names are links that open the same way.
+  // When a text cannot be fetched, its link is followed as it stands.
+  async function showText(href, title) {
+    const response = await fetch(href);
+    if (!response.ok) throw new Error(href + ': ' + response.status);
+    const text = await response.text();
+    const parts = [];
+    let at = 0;
+    for (const named of text.matchAll(/licenses\/[A-Za-z0-9_.+-]*[A-Za-z0-9]/g)) {
+      const link = document.createElement('a');
+      link.href = named[0];
+      link.className = 'site-text';
+      link.textContent = named[0];
+      parts.push(text.slice(at, named.index), link);
+      at = named.index + named[0].length;
+    }
+    parts.push(text.slice(at));
+    $('text-title').textContent = title;
+    $('text-body').replaceChildren(...parts);
+    $('text-body').scrollTop = 0;
+    if (!$('text-viewer').open) $('text-viewer').showModal();
+    $('text-body').focus();
+  }
+
+  function openSiteText(event) {
+    const link = event.target.closest('a.site-text');
+    if (!link || event.button !== 0 || event.ctrlKey || event.metaKey || event.shiftKey) return;
+    event.preventDefault();
+    const href = link.getAttribute('href');
+    showText(href, href).catch(() => {
+      location.href = link.href;
+    });
+  }
+
   // ---- Start ----
 
   function scheduleRun() {
@@ -357,8 +396,10 @@
     });
     $('cancel').addEventListener('click', cancel);
     document.addEventListener('keydown', (event) => {
-      if (event.key === 'Escape' && !$('progress').hidden) cancel();
+      if (event.key === 'Escape' && !$('progress').hidden && !$('text-viewer').open) cancel();
     });
+    document.addEventListener('click', openSiteText);
+    $('text-close').addEventListener('click', () => $('text-viewer').close());
     $('copy-command').addEventListener('click', (event) => copy($('command').textContent, event.target));
     $('copy-declaration').addEventListener('click', (event) => {
       copy(decoder.decode(shown.declaration.bytes), event.target);

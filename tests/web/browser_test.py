@@ -331,6 +331,45 @@ def check_cancel(page):
           % ', then '.join('%s at %.1f s' % (line[-18:], at) for at, line in seen))
 
 
+def shown_text(page, name):
+    """The text the page's viewer shows once it has opened the site's file name."""
+    end = time.monotonic() + 20
+    while time.monotonic() < end:
+        opened, title = page.js('return [document.getElementById("text-viewer").open, '
+                                'document.getElementById("text-title").textContent]')
+        if opened and title == name:
+            return page.text('text-body')
+        time.sleep(0.02)
+    raise AssertionError('the page did not open %s' % name)
+
+
+def check_notices(page, site):
+    """The footer opens the site's own licence and notices, and the notices
+    open each licence text they name, all as the site's files hold them."""
+    def own(name):
+        with open(os.path.join(site, name), encoding='utf-8') as file:
+            return file.read()
+
+    def from_footer(name):
+        page.js('document.getElementById("text-viewer").close()')
+        page.driver.find_element(By.CSS_SELECTOR, 'footer a[href="%s"]' % name).click()
+        return shown_text(page, name)
+
+    page.open()
+    check(from_footer('LICENSE') == own('LICENSE'), 'the page shows another LICENSE')
+    check(from_footer('THIRD-PARTY-NOTICES') == own('THIRD-PARTY-NOTICES'), 'the page shows other notices')
+    texts = page.js('return [...new Set([...document.querySelectorAll("#text-body a")]'
+                    '.map((a) => a.getAttribute("href")))]')
+    check('licenses/LGPL-3.txt' in texts, 'the notices link to no LGPL text: %s' % texts)
+    for name in texts:
+        from_footer('THIRD-PARTY-NOTICES')
+        page.driver.find_element(By.CSS_SELECTOR, '#text-body a[href="%s"]' % name).click()
+        check(shown_text(page, name) == own(name), 'the page shows another ' + name)
+    page.js('document.getElementById("text-viewer").close()')
+    print('browser: the footer opens the site\'s LICENSE and notices, and the notices its %d licence texts'
+          % len(texts))
+
+
 def check_picture_drawn(page, screenshot):
     """The side view's area of a screenshot holds the drawn outline."""
     page.driver.save_screenshot(screenshot)
@@ -455,6 +494,7 @@ def main():
         check_copy_and_download(page, native, downloads)
         check_links(page, native)
         check_cancel(page)
+        check_notices(page, args.site)
         page.open('#/R2/R3/L10')
         check_picture_drawn(page, os.path.join(args.work, 'page.png'))
         check_phone(page, os.path.join(args.work, 'phone.png'))
