@@ -32,10 +32,10 @@
   let serial = 0;
   let running = null; // { id, request, command, started, progress }
   let shown = null; // the result on the page: { command, declaration, picture }
-  let pictureUrl = null;
   let typingTimer = null;
   let progressTimer = null;
-  let writtenFragment = null;
+  let writtenFragment = null; // the address's fragment as the page last wrote or read it
+  let requestFragment = null; // the fragment of the request last run, for the address
   let lastCommand = null; // of the last run started
 
   // ---- The tool and its worker ----
@@ -122,6 +122,7 @@
       timings.firstResult = performance.now();
       afterFirstResult();
     }
+    writeAddress();
     setState(run.status === 0 ? 'done' : 'refused');
   }
 
@@ -137,6 +138,7 @@
     running = null;
     hideProgress();
     markStale('The search was cancelled.');
+    writeAddress();
     setState('cancelled');
   }
 
@@ -149,6 +151,7 @@
       'folder, run python3 -m http.server --bind 127.0.0.1 and open http://127.0.0.1:8000/.' : '';
     showError(null, text + served);
     markStale('No result: the tool did not run.');
+    writeAddress();
     setState('failed');
   }
 
@@ -209,9 +212,16 @@
 
   function showCommand(request, command) {
     $('command').textContent = command;
-    const fragment = Request.fragmentOf(request);
-    $('link').href = fragment;
-    if (fragment !== location.hash) history.replaceState(null, '', fragment);
+    requestFragment = Request.fragmentOf(request);
+    $('link').href = requestFragment;
+  }
+
+  // Puts the request's fragment into the page's address once its run has
+  // ended or shows its progress, not as it starts: the browser's handling of
+  // a new address would hold the run back by milliseconds.
+  function writeAddress() {
+    if (requestFragment === null) return;
+    if (requestFragment !== location.hash) history.replaceState(null, '', requestFragment);
     writtenFragment = location.hash;
   }
 
@@ -243,13 +253,23 @@
     const end = stdout.lastIndexOf('Thank you for using Vesk!');
     $('stats').textContent = begin < 0 ? '' : stdout.slice(begin, end);
     $('declaration').textContent = decoder.decode(shown.declaration.bytes);
-    if (pictureUrl) URL.revokeObjectURL(pictureUrl);
-    pictureUrl = URL.createObjectURL(new Blob([shown.picture.bytes], { type: 'image/svg+xml' }));
-    $('picture').src = pictureUrl;
+    $('picture').src = dataAddress(shown.picture.bytes, 'image/svg+xml');
     for (const id of ['download-picture', 'copy-declaration', 'download-declaration']) $(id).disabled = false;
     $('result').classList.remove('stale', 'empty');
     $('result-state').textContent = '';
     document.body.dataset.shown = job.command;
+  }
+
+  // The picture as a data: address, which the image reads at once: an
+  // object URL would cost each result a round trip to the browser's own
+  // process (milliseconds). A side view is at most some hundred kilobytes,
+  // far below the length an address may have.
+  function dataAddress(bytes, type) {
+    let text = '';
+    for (let at = 0; at < bytes.length; at += 0x8000) {
+      text += String.fromCharCode.apply(null, bytes.subarray(at, at + 0x8000));
+    }
+    return 'data:' + type + ';base64,' + btoa(text);
   }
 
   function markStale(why) {
@@ -292,6 +312,7 @@
     $('progress-line').textContent = job.progress;
     $('progress').hidden = false;
     markStale('The request in the form is still running.');
+    writeAddress();
     const tick = () => {
       $('elapsed').textContent = ((performance.now() - job.started) / 1000).toFixed(0) + ' s';
     };

@@ -191,14 +191,11 @@ class Page:
         return self.js('return document.getElementById(arguments[0]).textContent', element_id)
 
     def picture(self):
-        """The bytes of the side view the page draws."""
-        script = '''const done = arguments[arguments.length - 1];
-            fetch(document.getElementById('picture').src).then((r) => r.arrayBuffer()).then((b) => {
-              let s = ''; for (const x of new Uint8Array(b)) s += String.fromCharCode(x); done(btoa(s));
-            }, (error) => done('! ' + error));'''
-        picture = self.driver.execute_async_script(script)
-        check(not picture.startswith('! '), 'the side view cannot be read: ' + picture)
-        return base64.b64decode(picture)
+        """The bytes of the side view the page draws: its image's data: address."""
+        source = self.js('return document.getElementById("picture").src')
+        head, _, data = source.partition(',')
+        check(head == 'data:image/svg+xml;base64', 'the side view is drawn from %r' % source[:60])
+        return base64.b64decode(data, validate=True)
 
 
 def check(condition, what):
