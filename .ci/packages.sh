@@ -116,10 +116,10 @@ bash .ci/notices.sh build/mingw "$work/zip" "$work/zip/vesk.exe" "build/mingw/$s
 printf '#!/bin/sh\nexec /usr/lib/wine/wine64 %q "$@"\n' "$work/zip/vesk.exe" >"$work/vesk-zip"
 chmod +x "$work/vesk-zip"
 check_run "$work/vesk-zip" crlf
-# The web zip, from the web stage when CI ran it: the site, the licence,
-# the notices and the licence texts in one folder, the third-party sources
-# beside it; its tool, run under node through the site's own runner, writes
-# the recorded run.
+# The web zip, from the web stage when CI ran it: the site, with its
+# licence, notices and licence texts, in one folder that is the site served
+# from the build, the third-party sources beside it; its tool, run under node
+# through the site's own runner, writes the recorded run.
 if [[ -e build/wasm/CMakeCache.txt ]]; then
   mkdir "$work/web"
   (cd "$work/web" && cmake -E tar xf "$root/build/wasm/vesk-$version-web.zip")
@@ -129,6 +129,12 @@ if [[ -e build/wasm/CMakeCache.txt ]]; then
     [[ -e $site/$file ]] || { echo "packages: the web zip lacks $file" >&2; exit 1; }
   done
   bash .ci/notices.sh build/wasm "$site" "$site/vesk.wasm" "build/wasm/$sources"
+  # The site that is served, build/wasm/web, is the zip's, file for file: its
+  # page links to the licence, the notices and the licence texts beside it.
+  if ! diff -r build/wasm/web "$site" >&2; then
+    echo "packages: build/wasm/web, the site served, is not the web zip's" >&2
+    exit 1
+  fi
   printf '#!/bin/sh\nexec node %q %q "$@"\n' "$root/tests/wasm/node_vesk.js" "$site" >"$work/vesk-web"
   chmod +x "$work/vesk-web"
   check_run "$work/vesk-web"

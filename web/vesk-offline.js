@@ -11,7 +11,7 @@
 const cacheName = 'vesk-site';
 const siteFiles = [
   './', 'index.html', 'vesk.css', 'vesk-icon.svg', 'vesk-request.js', 'vesk-page.js', 'vesk-worker.js',
-  'vesk-run.js', 'vesk.js', 'vesk.wasm',
+  'vesk-run.js', 'vesk.js', 'vesk.wasm', 'LICENSE', 'THIRD-PARTY-NOTICES',
 ];
 
 self.addEventListener('install', (event) => {

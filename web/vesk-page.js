@@ -9,6 +9,7 @@
 // refusal puts the tool's message at the field it concerns and leaves the
 // last result, marked out of date. A long search shows its progress line
 // and can be cancelled, which ends its worker; the next run starts another.
+// The footer's licence and notices open in the page.
 //
 // For tests and benchmarks the body's data-state says where the page is
 // (loading, running, done, refused, cancelled, failed) and data-shown gives
@@ -31,10 +32,10 @@
   let serial = 0;
   let running = null; // { id, request, command, started, progress }
   let shown = null; // the result on the page: { command, declaration, picture }
-  let pictureUrl = null;
   let typingTimer = null;
   let progressTimer = null;
-  let writtenFragment = null;
+  let writtenFragment = null; // the address's fragment as the page last wrote or read it
+  let requestFragment = null; // the fragment of the request last run, for the address
   let lastCommand = null; // of the last run started
 
   // ---- The tool and its worker ----
@@ -121,6 +122,7 @@
       timings.firstResult = performance.now();
       afterFirstResult();
     }
+    writeAddress();
     setState(run.status === 0 ? 'done' : 'refused');
   }
 
@@ -136,6 +138,7 @@
     running = null;
     hideProgress();
     markStale('The search was cancelled.');
+    writeAddress();
     setState('cancelled');
   }
 
@@ -148,6 +151,7 @@
       'folder, run python3 -m http.server --bind 127.0.0.1 and open http://127.0.0.1:8000/.' : '';
     showError(null, text + served);
     markStale('No result: the tool did not run.');
+    writeAddress();
     setState('failed');
   }
 
@@ -208,9 +212,16 @@
 
   function showCommand(request, command) {
     $('command').textContent = command;
-    const fragment = Request.fragmentOf(request);
-    $('link').href = fragment;
-    if (fragment !== location.hash) history.replaceState(null, '', fragment);
+    requestFragment = Request.fragmentOf(request);
+    $('link').href = requestFragment;
+  }
+
+  // Puts the request's fragment into the page's address once its run has
+  // ended or shows its progress, not as it starts: the browser's handling of
+  // a new address would hold the run back by milliseconds.
+  function writeAddress() {
+    if (requestFragment === null) return;
+    if (requestFragment !== location.hash) history.replaceState(null, '', requestFragment);
     writtenFragment = location.hash;
   }
 
@@ -242,13 +253,23 @@
     const end = stdout.lastIndexOf('Thank you for using Vesk!');
     $('stats').textContent = begin < 0 ? '' : stdout.slice(begin, end);
     $('declaration').textContent = decoder.decode(shown.declaration.bytes);
-    if (pictureUrl) URL.revokeObjectURL(pictureUrl);
-    pictureUrl = URL.createObjectURL(new Blob([shown.picture.bytes], { type: 'image/svg+xml' }));
-    $('picture').src = pictureUrl;
+    $('picture').src = dataAddress(shown.picture.bytes, 'image/svg+xml');
     for (const id of ['download-picture', 'copy-declaration', 'download-declaration']) $(id).disabled = false;
     $('result').classList.remove('stale', 'empty');
     $('result-state').textContent = '';
     document.body.dataset.shown = job.command;
+  }
+
+  // The picture as a data: address, which the image reads at once: an
+  // object URL would cost each result a round trip to the browser's own
+  // process (milliseconds). A side view is at most some hundred kilobytes,
+  // far below the length an address may have.
+  function dataAddress(bytes, type) {
+    let text = '';
+    for (let at = 0; at < bytes.length; at += 0x8000) {
+      text += String.fromCharCode.apply(null, bytes.subarray(at, at + 0x8000));
+    }
+    return 'data:' + type + ';base64,' + btoa(text);
   }
 
   function markStale(why) {
@@ -291,6 +312,7 @@
     $('progress-line').textContent = job.progress;
     $('progress').hidden = false;
     markStale('The request in the form is still running.');
+    writeAddress();
     const tick = () => {
       $('elapsed').textContent = ((performance.now() - job.started) / 1000).toFixed(0) + ' s';
     };
@@ -334,6 +356,44 @@
     }, 1500);
   }
 
+  // ---- The licence and the notices ----
+
+  // The site's own texts (LICENSE, THIRD-PARTY-NOTICES, the licence texts
+  // under licenses/) open in the page, whatever type the server gives them;
+  // the licence texts that a text names are links that open the same way.
+  // When a text cannot be fetched, its link is followed as it stands.
+  async function showText(href, title) {
+    const response = await fetch(href);
+    if (!response.ok) throw new Error(href + ': ' + response.status);
+    const text = await response.text();
+    const parts = [];
+    let at = 0;
+    for (const named of text.matchAll(/licenses\/[A-Za-z0-9_.+-]*[A-Za-z0-9]/g)) {
+      const link = document.createElement('a');
+      link.href = named[0];
+      link.className = 'site-text';
+      link.textContent = named[0];
+      parts.push(text.slice(at, named.index), link);
+      at = named.index + named[0].length;
+    }
+    parts.push(text.slice(at));
+    $('text-title').textContent = title;
+    $('text-body').replaceChildren(...parts);
+    $('text-body').scrollTop = 0;
+    if (!$('text-viewer').open) $('text-viewer').showModal();
+    $('text-body').focus();
+  }
+
+  function openSiteText(event) {
+    const link = event.target.closest('a.site-text');
+    if (!link || event.button !== 0 || event.ctrlKey || event.metaKey || event.shiftKey) return;
+    event.preventDefault();
+    const href = link.getAttribute('href');
+    showText(href, href).catch(() => {
+      location.href = link.href;
+    });
+  }
+
   // ---- Start ----
 
   function scheduleRun() {
@@ -357,8 +417,10 @@
     });
     $('cancel').addEventListener('click', cancel);
     document.addEventListener('keydown', (event) => {
-      if (event.key === 'Escape' && !$('progress').hidden) cancel();
+      if (event.key === 'Escape' && !$('progress').hidden && !$('text-viewer').open) cancel();
     });
+    document.addEventListener('click', openSiteText);
+    $('text-close').addEventListener('click', () => $('text-viewer').close());
     $('copy-command').addEventListener('click', (event) => copy($('command').textContent, event.target));
     $('copy-declaration').addEventListener('click', (event) => {
       copy(decoder.decode(shown.declaration.bytes), event.target);

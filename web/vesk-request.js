@@ -16,9 +16,7 @@
 (function (scope) {
   'use strict';
 
-  // The value switches in the order the command line gives them. The floor
-  // of a hollow piece (/F, a field 'floor') goes after the wall, and the
-  // refusals that name it into messageRules below.
+  // The value switches in the order the command line gives them.
   const valueFields = [
     { id: 'radius1', letter: 'R' },
     { id: 'radius2', letter: 'R' },
@@ -29,6 +27,7 @@
     { id: 'rods', letter: 'W' },
     { id: 'diameter', letter: 'D' },
     { id: 'wall', letter: 'S' },
+    { id: 'floor', letter: 'F' },
   ];
   const syntaxes = ['', 'PB', 'P3'];
   const flags = [
@@ -150,6 +149,7 @@
     [/\/D cannot|lattice rod diameter/, 'diameter'],
     [/lattice rod count|lattice rods/, 'rods'],
     [/wall thickness/, 'wall'],
+    [/floor thickness|\/F and \/W|floor \(\/F\)/, 'floor'],
     [/object.name/, 'name'],
   ];
 

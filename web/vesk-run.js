@@ -16,11 +16,14 @@
 //                 relative to its folder (a/b for a file in folder a);
 //       folders   [name]: folders present before the run;
 //       onStdout, onStderr   function(Uint8Array): the console and the error
-//                 stream, in pieces, as the tool writes them out (its console
-//                 a kilobyte at a time, as on a terminal, and all of it at its
-//                 end); a progress line of a search starts with '\r', so the
-//                 text after the last '\r' is the line now shown. Together the
-//                 pieces are run.stdout and run.stderr;
+//                 stream, in pieces, as the tool writes them out: each piece
+//                 ends at a line's end or before a carriage return. The tool
+//                 takes both streams for a terminal's: its console comes a
+//                 line at a time, and a search's progress line, which starts
+//                 with '\r' and has no line feed, a few times a second; the
+//                 text after the last '\r' is the line now shown, each line
+//                 handed on when the next begins. Together the pieces are
+//                 run.stdout and run.stderr;
 //       wasm      the compiled module (WebAssembly.Module) or the bytes of
 //                 vesk.wasm, when the caller has them already.
 //     run.status   the tool's exit status (0 done, 1 the usage, 2 a refusal
@@ -35,12 +38,18 @@
 //   written elsewhere (/tmp/x) is not returned. A run that cannot start
 //   (vesk.wasm missing) or that the module aborts rejects the promise.
 //
-//   Every call makes a fresh instance of the module (the compiled module is
-//   fetched or read once and kept), so nothing passes from one run to the
-//   next. A run holds its thread until the tool ends and cannot be stopped
-//   from inside: to cancel one, the page terminates the worker it runs in
-//   (worker.terminate()) and starts a new worker for the next run. Nothing
-//   is fetched but vesk.wasm, from this script's own folder.
+//   Every run has an instance of the module of its own, which no run used
+//   before and none uses after (the compiled module is fetched or read once
+//   and kept), so nothing passes from one run to the next. The next run's
+//   instance is made ahead, when a run's caller has had its result and the
+//   thread is idle, so that a run given the same compiled module (or none)
+//   starts on a ready instance; given the bytes of vesk.wasm, a run compiles
+//   and instantiates them itself. Under node, the instance still to be made
+//   does not keep the process alive. A run holds its thread until the tool
+//   ends and cannot be stopped from inside: to cancel one, the page
+//   terminates the worker it runs in (worker.terminate()) and starts a new
+//   worker for the next run. Nothing is fetched but vesk.wasm, from this
+//   script's own folder.
 (function (scope) {
   'use strict';
 
@@ -136,30 +145,66 @@
     return { files, folders };
   }
 
-  async function runVesk(args, options = {}) {
-    const wasm = await compiledModule(options.wasm);
-    const stdout = collector(options.onStdout);
-    const stderr = collector(options.onStderr);
-    let status = null;
-    const instance = await createModule()({
+  // A new instance of the module, main not yet called. Its console, error
+  // stream and exit go to io, which the run that takes it fills in.
+  function newInstance(wasm) {
+    const io = { stdout: null, stderr: null, status: null };
+    let failed;
+    const failure = new Promise((resolve, reject) => {
+      failed = reject;
+    });
+    const made = createModule()({
       thisProgram: 'vesk',
       instantiateWasm(imports, receive) {
-        WebAssembly.instantiate(wasm, imports).then((made) => receive(made, wasm));
+        WebAssembly.instantiate(wasm, imports).then((instance) => receive(instance, wasm), failed);
         return {};
       },
       stdin: () => null,
-      stdout: (byte) => stdout.put(byte),
-      stderr: (byte) => stderr.put(byte),
+      stdout: (byte) => io.stdout.put(byte),
+      stderr: (byte) => io.stderr.put(byte),
       print: () => {},
       printErr: () => {},
       // The tool's end ends this instance only, never the worker or node.
       quit: (code, toThrow) => { throw toThrow; },
-      onExit: (code) => { status = code; },
+      onExit: (code) => { io.status = code; },
     });
+    return Promise.race([made, failure]).then((instance) => ({ instance, io }));
+  }
+
+  // The instance made while the thread was idle, for the next run of the
+  // same compiled module: { wasm, ready }. A run takes it, and it is gone.
+  let spare = null;
+
+  function takeInstance(wasm) {
+    const taken = spare;
+    spare = null;
+    if (taken && taken.wasm === wasm) return taken.ready.catch(() => newInstance(wasm));
+    return newInstance(wasm);
+  }
+
+  // Starts the next run's instance once the thread is idle: after the run's
+  // result has been handed on (a timer runs after the promise's callers).
+  // Under node, the timer does not keep the process alive.
+  function prepareNext(wasm) {
+    const timer = setTimeout(() => {
+      if (spare) return;
+      const ready = newInstance(wasm);
+      ready.catch(() => {});
+      spare = { wasm, ready };
+    }, 0);
+    if (timer && timer.unref) timer.unref();
+  }
+
+  async function runVesk(args, options = {}) {
+    const wasm = await compiledModule(options.wasm);
+    const { instance, io } = await takeInstance(wasm);
+    if (!options.wasm || options.wasm instanceof WebAssembly.Module) prepareNext(wasm);
+    io.stdout = collector(options.onStdout);
+    io.stderr = collector(options.onStderr);
     placeInputs(instance.FS, options.files || {}, options.folders || []);
     const returned = instance.callMain(args);
-    if (status === null) status = returned;
-    return { status, stdout: stdout.finish(), stderr: stderr.finish(), ...takeOutputs(instance.FS) };
+    const status = io.status === null ? returned : io.status;
+    return { status, stdout: io.stdout.finish(), stderr: io.stderr.finish(), ...takeOutputs(instance.FS) };
   }
 
   if (typeof module === 'object' && module.exports) {

@@ -3,7 +3,8 @@
 //
 // The page's worker: runs one request of the tool at a time, off the page's
 // thread. The page posts { id, args, wasm } (wasm: the compiled module, so
-// that a worker started after a cancel compiles nothing) and gets back
+// that a worker started after a cancel compiles nothing; the worker runs the
+// first one it is given) and gets back
 //   { id, progress: 'Seeking length = ...' }   a progress line of a search,
 //                                              as it is written (the first,
 //                                              then each after the first
@@ -37,8 +38,14 @@ function progressReporter(id) {
   };
 }
 
+// The compiled module of the first request. Each message brings the page's
+// one module as a new object; keeping the first lets every later run start
+// on the instance that runVesk made ahead for that object (vesk-run.js).
+let firstModule = null;
+
 onmessage = async ({ data }) => {
-  const { id, args, wasm } = data;
+  const { id, args } = data;
+  const wasm = (firstModule = firstModule || data.wasm);
   try {
     const run = await runVesk(args, { wasm, onStdout: progressReporter(id) });
     postMessage({ id, run });

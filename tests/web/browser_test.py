@@ -50,12 +50,15 @@ REQUESTS = [
     ('a lattice', {'length': '10', 'rods': '12', 'diameter': '0.05', 'syntax': 'P3'},
      ['/R2', '/R3', '/L10', '/W12', '/D0.05', '/P3']),
     ('a hollow piece', {'radius1': '-2', 'wall': '0.2'}, ['/R-2', '/R3', '/S0.2']),
+    ('a floored hollow piece in 3.x', {'radius1': '-2', 'wall': '0.2', 'floor': '0.5', 'syntax': 'P3'},
+     ['/R-2', '/R3', '/S0.2', '/F0.5', '/P3']),
 ]
 # (what the row shows, what is typed or chosen, the field whose message it is)
 REFUSALS = [
     ('a character no radius has', {'radius2': '3x'}, 'radius2'),
     ('a lattice in the brace syntax', {'rods': '12'}, 'syntax'),
     ('a length and an angle', {'length': '10', 'angle': '80'}, 'angle'),
+    ('a floor thicker than the piece is long', {'radius1': '-2', 'wall': '0.2', 'floor': '5'}, 'floor'),
 ]
 # The slowest request of the native tests: nearly equal radii whose length
 # search is refused as too long after its whole climb.
@@ -188,14 +191,11 @@ class Page:
         return self.js('return document.getElementById(arguments[0]).textContent', element_id)
 
     def picture(self):
-        """The bytes of the side view the page draws."""
-        script = '''const done = arguments[arguments.length - 1];
-            fetch(document.getElementById('picture').src).then((r) => r.arrayBuffer()).then((b) => {
-              let s = ''; for (const x of new Uint8Array(b)) s += String.fromCharCode(x); done(btoa(s));
-            }, (error) => done('! ' + error));'''
-        picture = self.driver.execute_async_script(script)
-        check(not picture.startswith('! '), 'the side view cannot be read: ' + picture)
-        return base64.b64decode(picture)
+        """The bytes of the side view the page draws: its image's data: address."""
+        source = self.js('return document.getElementById("picture").src')
+        head, _, data = source.partition(',')
+        check(head == 'data:image/svg+xml;base64', 'the side view is drawn from %r' % source[:60])
+        return base64.b64decode(data, validate=True)
 
 
 def check(condition, what):
@@ -259,7 +259,7 @@ def clipboard_after(page, button):
 
 
 def check_copy_and_download(page, native, downloads):
-    switches = REQUESTS[-2][2]
+    switches = next(row[2] for row in REQUESTS if row[0] == 'a lattice')
     command = command_of(switches)
     page.open('#/' + '/'.join(s[1:] for s in switches))
     files = check_result(page, native, command, 'the lattice')
@@ -297,14 +297,26 @@ def check_links(page, native):
 
 
 def check_cancel(page):
+    """A long search shows its progress line as it goes, more than one line
+    before its cancel stops it."""
     page.open()
     page.fill(LONG_SEARCH)
-    end = time.monotonic() + 30
-    while not page.text('progress-line').startswith('Seeking length') and time.monotonic() < end:
-        time.sleep(0.05)
+    command = command_of(['/R2', '/R' + LONG_SEARCH['radius2'], '/L' + LONG_SEARCH['length']])
+    started = time.monotonic()
+    while page.text('command') != command and time.monotonic() < started + 10:
+        time.sleep(0.01)
+    seen = []  # (seconds after the request was typed, a line the page showed)
+    while len({line for _, line in seen}) < 2 and time.monotonic() < started + 30:
+        line, state = page.js('return [document.getElementById("progress-line").textContent, '
+                              'document.body.dataset.state]')
+        check(state == 'running', 'the search ended (%s) before its progress showed two lines: %s' % (state, seen))
+        if line and (not seen or seen[-1][1] != line):
+            seen.append((time.monotonic() - started, line))
+        time.sleep(0.02)
     check(page.js('return !document.getElementById("progress").hidden'), 'no progress shown')
-    line = page.text('progress-line')
-    check(line.startswith('Seeking length = 100.000000000000000 : '), 'progress line %r' % line)
+    lines = [line for _, line in seen]
+    check(len(set(lines)) == 2, 'one progress line only in 30 s: %s' % lines)
+    check(all(line.startswith('Seeking length = 100.000000000000000 : ') for line in lines), 'progress %s' % lines)
     page.driver.find_element(By.ID, 'cancel').click()
     check(page.state() == 'cancelled', 'cancel left the page ' + page.state())
     check(page.js('return document.getElementById("progress").hidden'), 'the progress stays after cancel')
@@ -312,7 +324,47 @@ def check_cancel(page):
     check(page.state() == 'cancelled', 'a result came after cancel')
     page.fill({'radius2': '3', 'length': ''})
     check(page.settled(command_of(['/R2', '/R3'])) == 'done', 'no run after cancel: ' + page.state())
-    print('browser: a long search shows its progress (%s), and cancel stops it' % line)
+    print('browser: a long search shows its progress (%s), and cancel stops it'
+          % ', then '.join('%s at %.1f s' % (line[-18:], at) for at, line in seen))
+
+
+def shown_text(page, name):
+    """The text the page's viewer shows once it has opened the site's file name."""
+    end = time.monotonic() + 20
+    while time.monotonic() < end:
+        opened, title = page.js('return [document.getElementById("text-viewer").open, '
+                                'document.getElementById("text-title").textContent]')
+        if opened and title == name:
+            return page.text('text-body')
+        time.sleep(0.02)
+    raise AssertionError('the page did not open %s' % name)
+
+
+def check_notices(page, site):
+    """The footer opens the site's own licence and notices, and the notices
+    open each licence text they name, all as the site's files hold them."""
+    def own(name):
+        with open(os.path.join(site, name), encoding='utf-8') as file:
+            return file.read()
+
+    def from_footer(name):
+        page.js('document.getElementById("text-viewer").close()')
+        page.driver.find_element(By.CSS_SELECTOR, 'footer a[href="%s"]' % name).click()
+        return shown_text(page, name)
+
+    page.open()
+    check(from_footer('LICENSE') == own('LICENSE'), 'the page shows another LICENSE')
+    check(from_footer('THIRD-PARTY-NOTICES') == own('THIRD-PARTY-NOTICES'), 'the page shows other notices')
+    texts = page.js('return [...new Set([...document.querySelectorAll("#text-body a")]'
+                    '.map((a) => a.getAttribute("href")))]')
+    check('licenses/LGPL-3.txt' in texts, 'the notices link to no LGPL text: %s' % texts)
+    for name in texts:
+        from_footer('THIRD-PARTY-NOTICES')
+        page.driver.find_element(By.CSS_SELECTOR, '#text-body a[href="%s"]' % name).click()
+        check(shown_text(page, name) == own(name), 'the page shows another ' + name)
+    page.js('document.getElementById("text-viewer").close()')
+    print('browser: the footer opens the site\'s LICENSE and notices, and the notices its %d licence texts'
+          % len(texts))
 
 
 def check_picture_drawn(page, screenshot):
@@ -439,6 +491,7 @@ def main():
         check_copy_and_download(page, native, downloads)
         check_links(page, native)
         check_cancel(page)
+        check_notices(page, args.site)
         page.open('#/R2/R3/L10')
         check_picture_drawn(page, os.path.join(args.work, 'page.png'))
         check_phone(page, os.path.join(args.work, 'phone.png'))

@@ -21,9 +21,9 @@ test('the command line and its fragment', () => {
       command: 'vesk /R-2 /R3 /L10 /Ohypercone.inc /Vhypercone.svg', fragment: '#/R-2/R3/L10' },
     { name: 'every switch', values: {
         radius1: '2', radius2: '3', length: '10', a: '0.5', b: '2', rods: '12', diameter: '0.1', wall: '0.2',
-        syntax: 'P3', clipped: true, name: 'vase', noStats: true, noBounds: true },
-      command: 'vesk /R2 /R3 /L10 /A0.5 /B2 /W12 /D0.1 /S0.2 /P3 /C /N vase /NS /NB /Ovase.inc /Vvase.svg',
-      fragment: '#/R2/R3/L10/A0.5/B2/W12/D0.1/S0.2/P3/C/N%20vase/NS/NB' },
+        floor: '0.3', syntax: 'P3', clipped: true, name: 'vase', noStats: true, noBounds: true },
+      command: 'vesk /R2 /R3 /L10 /A0.5 /B2 /W12 /D0.1 /S0.2 /F0.3 /P3 /C /N vase /NS /NB /Ovase.inc /Vvase.svg',
+      fragment: '#/R2/R3/L10/A0.5/B2/W12/D0.1/S0.2/F0.3/P3/C/N%20vase/NS/NB' },
     { name: 'a name that /N would read as /NS', values: { radius1: '2', radius2: '3', name: 'shade', syntax: 'PB' },
       command: 'vesk /R2 /R3 /PB /N shade /Oshade.inc /Vshade.svg', fragment: '#/R2/R3/PB/N%20shade' },
     { name: 'a refused name keeps the default files', values: { radius1: '2', radius2: '3', name: "it's" },
@@ -49,6 +49,7 @@ test('a fragment is read as the tool reads its switches', () => {
     { fragment: '#/R2/R3/Nbottle', values: { radius1: '2', radius2: '3', noBounds: true } },
     { fragment: '#/R2/R3/N%20shade', values: { radius1: '2', radius2: '3', name: 'shade' } },
     { fragment: '#/R2/R3/Ncup', values: { radius1: '2', radius2: '3', name: 'cup' } },
+    { fragment: '#/R-2/R3/s0.2/f0.5', values: { radius1: '-2', radius2: '3', wall: '0.2', floor: '0.5' } },
     { fragment: '#/R2/R3/R4/Ox.inc/Q1/%E0', values: { radius1: '2', radius2: '3' },
       unread: ['/R4', '/Ox.inc', '/Q1', '/%E0'] },
     { fragment: '', values: {} },
@@ -61,7 +62,7 @@ test('a fragment is read as the tool reads its switches', () => {
 });
 
 test('a refusal goes to the field it concerns', () => {
-  const request = requestWith({ radius1: '2', radius2: '3x', length: '1.2.3', angle: '4x', rods: '2' });
+  const request = requestWith({ radius1: '2', radius2: '3x', length: '1.2.3', angle: '4x', rods: '2', floor: '0.5x' });
   const cases = [
     ['invalid value: 3x', 'radius2'],
     ['misplaced negative sign in radius value: 3x', 'radius2'],
@@ -81,6 +82,13 @@ test('a refusal goes to the field it concerns', () => {
     ['the lattice (/W) is written in the 3.x syntax only: add /P3', 'syntax'],
     ['/S and /W cannot be combined', 'wall'],
     ['wall thickness closes the inner surface between the end planes', 'wall'],
+    ['invalid value: 0.5x', 'floor'],
+    ['extraneous decimal point in floor thickness value: 1.2.3', 'floor'],
+    ['floor thickness value must be greater than zero', 'floor'],
+    ["floor thickness must be less than 3.24, the piece's length", 'floor'],
+    ["floor thickness leaves a cavity shallower than 1e-12 of the piece's size", 'floor'],
+    ['/F and /W cannot be combined', 'floor'],
+    ['the floor (/F) closes a hollow piece only: add /S', 'floor'],
     ['invalid object name: cone', 'name'],
     ['Error opening output file: hypercone.inc', null],
   ];
