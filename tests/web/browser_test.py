@@ -23,6 +23,7 @@ import http.server
 import os
 import shlex
 import shutil
+import signal
 import statistics
 import subprocess
 import sys
@@ -61,8 +62,11 @@ REFUSALS = [
     ('a floor thicker than the piece is long', {'radius1': '-2', 'wall': '0.2', 'floor': '5'}, 'floor'),
 ]
 # The slowest request of the native tests: nearly equal radii whose length
-# search is refused as too long after its whole climb.
-LONG_SEARCH = {'radius2': '2.00000000001', 'length': '100'}
+# search climbs through millions of raises of B. It takes well under a
+# second here, so the cancel is tried with the page's processes slowed down
+# about this many times, as on a slow machine.
+LONG_SEARCH = {'radius2': '2.0000000001', 'length': '1000'}
+SLOWED_DOWN = 20
 
 
 def command_of(switches):
@@ -138,6 +142,68 @@ def chromium(downloads):
     driver = webdriver.Chrome(service=Service(driver_path), options=options)
     driver.execute_cdp_cmd('Browser.setDownloadBehavior', {'behavior': 'allow', 'downloadPath': downloads})
     return driver
+
+
+class SlowRenderers:
+    """Slows the browser's page processes (the page and its workers) down
+    about `times` times while it is entered: each is stopped and let go in
+    turn, 50 ms a round, as a slow processor would run them. The browser's
+    own throttling reaches the page's main thread only, not its workers."""
+
+    def __init__(self, driver, times):
+        self.root = driver.service.process.pid
+        self.running = 0.05 / times
+        self.stopped = 0.05 - self.running
+        self.done = threading.Event()
+        self.thread = threading.Thread(target=self.cycle, daemon=True)
+
+    def renderers(self):
+        children = {}
+        for entry in filter(str.isdigit, os.listdir('/proc')):
+            try:
+                with open('/proc/%s/stat' % entry) as stat:
+                    parent = int(stat.read().rsplit(')', 1)[1].split()[1])
+                with open('/proc/%s/cmdline' % entry, 'rb') as cmdline:
+                    renderer = b'--type=renderer' in cmdline.read()
+            except (OSError, ValueError, IndexError):
+                continue
+            children.setdefault(parent, []).append((int(entry), renderer))
+        found, todo = [], [self.root]
+        while todo:
+            for pid, renderer in children.get(todo.pop(), []):
+                todo.append(pid)
+                if renderer:
+                    found.append(pid)
+        return found
+
+    def signal(self, pids, number):
+        for pid in pids:
+            try:
+                os.kill(pid, number)
+            except ProcessLookupError:
+                pass
+
+    def cycle(self):
+        rounds = 0
+        while not self.done.is_set():
+            # The processes are looked for once a second: the look takes
+            # longer than a round's running time.
+            if rounds % 20 == 0:
+                pids = self.renderers()
+            rounds += 1
+            self.signal(pids, signal.SIGSTOP)
+            time.sleep(self.stopped)
+            self.signal(pids, signal.SIGCONT)
+            time.sleep(self.running)
+
+    def __enter__(self):
+        self.thread.start()
+        return self
+
+    def __exit__(self, *exception):
+        self.done.set()
+        self.thread.join()
+        self.signal(self.renderers(), signal.SIGCONT)
 
 
 class Page:
@@ -300,6 +366,14 @@ def check_cancel(page):
     """A long search shows its progress line as it goes, more than one line
     before its cancel stops it."""
     page.open()
+    with SlowRenderers(page.driver, SLOWED_DOWN):
+        watch_cancel(page)
+    page.fill({'radius2': '3', 'length': ''})
+    check(page.settled(command_of(['/R2', '/R3'])) == 'done', 'no run after cancel: ' + page.state())
+
+
+def watch_cancel(page):
+    """The long search's progress, seen twice, and its cancel."""
     page.fill(LONG_SEARCH)
     command = command_of(['/R2', '/R' + LONG_SEARCH['radius2'], '/L' + LONG_SEARCH['length']])
     started = time.monotonic()
@@ -316,14 +390,12 @@ def check_cancel(page):
     check(page.js('return !document.getElementById("progress").hidden'), 'no progress shown')
     lines = [line for _, line in seen]
     check(len(set(lines)) == 2, 'one progress line only in 30 s: %s' % lines)
-    check(all(line.startswith('Seeking length = 100.000000000000000 : ') for line in lines), 'progress %s' % lines)
+    check(all(line.startswith('Seeking length = 1000.000000000000000 : ') for line in lines), 'progress %s' % lines)
     page.driver.find_element(By.ID, 'cancel').click()
     check(page.state() == 'cancelled', 'cancel left the page ' + page.state())
     check(page.js('return document.getElementById("progress").hidden'), 'the progress stays after cancel')
     time.sleep(1)
     check(page.state() == 'cancelled', 'a result came after cancel')
-    page.fill({'radius2': '3', 'length': ''})
-    check(page.settled(command_of(['/R2', '/R3'])) == 'done', 'no run after cancel: ' + page.state())
     print('browser: a long search shows its progress (%s), and cancel stops it'
           % ', then '.join('%s at %.1f s' % (line[-18:], at) for at, line in seen))
 
@@ -463,10 +535,8 @@ def benchmark(page, cold_first):
 def worst_search(page):
     page.open()
     page.fill(LONG_SEARCH)
-    page.settled(state='refused', timeout=300)
-    print('benchmark: %s: %.1f s until refused (%s)'
-          % (page.text('command'), page.js('return veskTimings.lastRun') / 1000, page.text('general-error') or
-             page.text('length-error')))
+    page.settled(state='done', timeout=300)
+    print('benchmark: %s: %.1f s' % (page.text('command'), page.js('return veskTimings.lastRun') / 1000))
 
 
 def main():
