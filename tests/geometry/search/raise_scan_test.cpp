@@ -177,18 +177,26 @@ TEST(RaiseScanTest, ChunkGivesUpOnceAnEarlierRaiseDecides) {
   EXPECT_EQ(known.judged, 100u);
 }
 
-// A scan of three hundred million raises that never decides takes long
-// enough to show progress lines, a few a second; each shows the B of a raise
-// of the climb (here whole numbers), later lines later raises.
+// Raises enough for a long scan: three hundred million, or under the
+// sanitizers, which judge each many times slower, a tenth of them.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr std::uint64_t longScanRaises = 30000000;
+#else
+constexpr std::uint64_t longScanRaises = 300000000;
+#endif
+
+// A scan that never decides takes long enough to show progress lines, a few
+// a second; each shows the B of a raise of the climb (here whole numbers),
+// later lines later raises.
 TEST(RaiseScanTest, LinesOfALongScanShowRaisesOfTheClimb) {
   const SeekMeasure measure = lengthMeasure(3.774107968546404, 3.774107968546396, 1);
   std::vector<double> shown;
   const auto started = std::chrono::steady_clock::now();
-  const RaiseScan scan =
-      scanRaises(measure, 1, 1, 300000000, [&shown](double bValue) { shown.push_back(bValue); });
+  const RaiseScan scan = scanRaises(measure, 1, 1, longScanRaises,
+                                    [&shown](double bValue) { shown.push_back(bValue); });
   const std::chrono::duration<double> took = std::chrono::steady_clock::now() - started;
   EXPECT_FALSE(scan.found);
-  EXPECT_EQ(scan.judged, 300000000u);
+  EXPECT_EQ(scan.judged, longScanRaises);
   // A line is due every tenth of a second, once the raises before it are all
   // judged; a busy machine may hold back a thread and with it a few lines.
   if (took.count() >= 0.6) {
@@ -197,7 +205,7 @@ TEST(RaiseScanTest, LinesOfALongScanShowRaisesOfTheClimb) {
   for (std::size_t line = 0; line < shown.size(); ++line) {
     EXPECT_EQ(shown[line], std::floor(shown[line])) << line;
     EXPECT_GE(shown[line], 1) << line;
-    EXPECT_LE(shown[line], 3e8) << line;
+    EXPECT_LE(shown[line], static_cast<double>(longScanRaises)) << line;
     if (line > 0) {
       EXPECT_GT(shown[line], shown[line - 1]) << line;
     }
