@@ -12,8 +12,10 @@
 //   pays before the tool starts;
 // - /R2 /R3 /L10, a typical request, and the same as a lattice of a
 //   thousand rods per family (14,000 numbers in their shortest text);
-// - the worst search of the tests: nearly equal radii whose length search
-//   makes 10^8 evaluations and is refused as too long.
+// - the longest searches of the tests, of nearly equal radii: one refused as
+//   too long, which counts the 10^8 raises of B it would judge one by one (a
+//   range proof shows them all short), and the slowest that gets its result,
+//   which judges 2.9*10^6 raises one by one.
 'use strict';
 const path = require('path');
 const fs = require('fs');
@@ -38,6 +40,17 @@ async function timed(args, times, wasm) {
   return { median: spans[Math.floor(spans.length / 2)], run };
 }
 
+// One run of the search `args`, with the time passed and, since on a busy
+// machine it tells more, the processor time.
+async function searched(what, args, wasm) {
+  const cpu = process.cpuUsage();
+  const search = await timed([...args, '/Ocone.inc'], 1, wasm);
+  const used = process.cpuUsage(cpu);
+  console.log(`longest search of the tests, ${what}, ${args.join(' ')}: ` +
+              `${(search.median / 1000).toFixed(2)} s, ` +
+              `${((used.user + used.system) / 1e6).toFixed(2)} s of processor time, status ${search.run.status}`);
+}
+
 (async () => {
   const started = process.hrtime.bigint();
   const wasm = await WebAssembly.compile(fs.readFileSync(path.join(site, 'vesk.wasm')));
@@ -50,12 +63,7 @@ async function timed(args, times, wasm) {
   const lattice = await timed(['/R2', '/R3', '/L10', '/P3', '/W1000', '/Ocone.inc'], 20, wasm);
   console.log(`/R2 /R3 /L10 /P3 /W1000: ${lattice.median.toFixed(2)} ms (median of 20), ` +
               `status ${lattice.run.status}`);
-  // On a busy machine the processor time tells more than the time passed.
-  const cpu = process.cpuUsage();
-  const worst = await timed(
-      ['/R3.774107968546404', '/R3.774107968546396', '/L0.000008106231689453125', '/Ocone.inc'], 1,
-      wasm);
-  const used = process.cpuUsage(cpu);
-  console.log(`worst search of the tests (10^8 evaluations, refused): ${(worst.median / 1000).toFixed(2)} s, ` +
-              `${((used.user + used.system) / 1e6).toFixed(2)} s of processor time, status ${worst.run.status}`);
+  await searched('refused as too long',
+                 ['/R3.774107968546404', '/R3.774107968546396', '/L0.000008106231689453125'], wasm);
+  await searched('the slowest with a result', ['/R2', '/R2.0000000001', '/L1000'], wasm);
 })();

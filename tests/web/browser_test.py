@@ -535,7 +535,9 @@ def benchmark(page, cold_first):
 def worst_search(page):
     page.open()
     page.fill(LONG_SEARCH)
-    page.settled(state='done', timeout=300)
+    # The page is done with its opening request until the typing pauses, so
+    # wait for the search's own result.
+    page.settled(command_of(['/R2', '/R' + LONG_SEARCH['radius2'], '/L' + LONG_SEARCH['length']]), timeout=300)
     print('benchmark: %s: %.1f s' % (page.text('command'), page.js('return veskTimings.lastRun') / 1000))
 
 
