@@ -102,8 +102,8 @@ void millionRaises(benchmark::State& state) {
 }
 
 // The longest request the step-by-step search meets among the nearly equal
-// radii the searches are tested on (2.1*10^7 iterations), and one that needs
-// more than 10^8 evaluations and is refused after making them.
+// radii the searches are tested on (2.1*10^7 iterations), and one that
+// counts more than 10^8 raises and is refused, most of them proven short.
 void nearlyEqualRadii(benchmark::State& state) {
   const ConeShape shape = radii(3.774107968546404, 3.774107968546396);
   timeSearch<seekShape>(state, SeekTarget::length,

@@ -137,7 +137,7 @@ std::vector<Case> extremeCases() {
       requestCase("the longest length search of the tests, 2.1*10^7 iterations",
                   {"/R3.774107968546404", "/R3.774107968546396", "/L0.00000019371509552001953",
                    "/Ocone.inc"}),
-      requestCase("the search refused as too long after 10^8 evaluations",
+      requestCase("the search refused as too long after 10^8 raises counted",
                   {"/R3.774107968546404", "/R3.774107968546396", "/L0.000008106231689453125",
                    "/Ocone.inc"}),
       requestCase("a tangent angle of 89.9 degrees", {"/R2", "/R3", "/T89.9", "/Ocone.inc"}),
