@@ -17,8 +17,10 @@
 #   - as an ordinary user: without sudo, the run command fails with the line
 #     to run as root and installs nothing; with sudo it installs through
 #     sudo and writes the same cone.inc; run again, it installs nothing. The
-#     set-up by hand of CONTRIBUTING.md works. The test command passes too,
-#     and names each test it skips with its reason.
+#     set-up by hand of CONTRIBUTING.md works and leaves the test command's
+#     set-up nothing to install. (The test command itself runs as root
+#     alone: built once more as a user it would take CI past its time, and
+#     tests/setup proves that a run names each test it skips.)
 #
 # Everything lives in one temporary folder, removed on every exit. Each step
 # runs in mount and PID namespaces of its own, so its mounts (/proc, /sys,
@@ -176,14 +178,11 @@ enter user newcomer "$logs/user-by-hand-test" "cd vesk && { $(bash .ci/doc-comma
   fail "user: the set-up by hand of the tests failed"
 echo "bare-debian: as a user, the set-up by hand worked ($((SECONDS - started)) s)"
 
-# The test command as that user: it passes, and each test it skips (those
-# that need root) is named after the summary with its reason.
-enter user newcomer "$logs/user-test" "cd vesk && $test_command" ||
-  fail "user: the test command failed: $test_command"
-skipped=$(grep -c ' (Skipped)$' "$logs/user-test" || true)
-reasons=$(sed -n '/^Skipped tests, each with its reason:$/,$p' "$logs/user-test" |
-  grep -v '(no reason given)$' | grep -c '^  [^ ].*: ' || true)
-[[ $skipped == "$reasons" ]] ||
-  fail "user: $skipped tests skipped, but $reasons named with a reason"
-echo "bare-debian: as a user, the test command passed, $skipped tests skipped," \
-  "each named with its reason ($((SECONDS - started)) s)"
+
+# The packages installed by hand are all that the test command would
+# install: its set-up finds nothing missing.
+enter user newcomer "$logs/user-by-hand-enough" "cd vesk && bash tools/deps.sh test" ||
+  fail "user: after the set-up by hand, the test command's set-up failed"
+! grep -q '^tools/deps.sh: ' "$logs/user-by-hand-enough" ||
+  fail "user: after the set-up by hand, the test command had something to install"
+echo "bare-debian: as a user, the set-up by hand holds what the tests need ($((SECONDS - started)) s)"
