@@ -17,23 +17,17 @@ cd "$(dirname "$0")/.."
 deps=$PWD/build/mingw-deps
 prefix=$deps/prefix
 host=x86_64-w64-mingw32
-if [[ -f $prefix/lib/libmpfr.a.debian-source && -f $prefix/lib/libgmp.a.debian-source &&
-      -f $prefix/include/mpfr.h ]]; then
+source .ci/gmp-mpfr-sources.sh
+if sources_built; then
   echo "mingw deps: reusing $prefix"
   exit 0
 fi
 jobs=${VESK_JOBS:-8}
 
 # Debian's source packages of GMP and MPFR, fetched through a private apt
-# state in the build tree; the downloaded files stay in $deps/sources, where
-# the third-party sources archive of the zip takes them from.
+# state in the build tree.
 src=$deps/src
-rm -rf "$src" "$deps/sources"
-mkdir -p "$src"
-bash packaging/apt-source.sh "$deps/apt" "$deps/sources" gmp mpfr4
-for dsc in "$deps"/sources/gmp_*.dsc "$deps"/sources/mpfr4_*.dsc; do
-  dpkg-source -x "$dsc" "$src/$(basename "${dsc%.dsc}" | sed 's/_/-/')" >/dev/null
-done
+unpack_sources "$src"
 
 export CC=$host-gcc-posix AR=$host-ar RANLIB=$host-ranlib STRIP=$host-strip
 common=(--host="$host" --prefix="$prefix" --enable-static --disable-shared
@@ -56,14 +50,7 @@ mkdir -p "$deps/mpfr-build"
     >configure.log && make -j"$jobs" >make.log && make install >install.log)
 
 # Where each library came from, for the notices.
-record() {
-  local library=$1 dir=$2 dsc
-  dsc=$(basename "$(ls "$deps"/sources/"$3"_*.dsc)" .dsc)
-  echo "$3 $(sed -n 's/^Version: //p' "$deps/sources/$dsc.dsc")" >"$prefix/lib/$library.debian-source"
-  cp "$dir/debian/copyright" "$prefix/lib/$library.copyright"
-}
-record libgmp.a "$gmpdir" gmp
-record libmpfr.a "$mpfrdir" mpfr4
+record_sources "$gmpdir" "$mpfrdir"
 
 rm -rf "$src" "$deps/gmp-build" "$deps/mpfr-build"
 echo "mingw deps: built into $prefix"

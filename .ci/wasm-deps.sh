@@ -25,8 +25,8 @@ cd "$(dirname "$0")/.."
 deps=$PWD/build/wasm-deps
 prefix=$deps/prefix
 host=wasm32-unknown-emscripten
-if [[ -f $prefix/lib/libmpfr.a.debian-source && -f $prefix/lib/libgmp.a.debian-source &&
-      -f $prefix/include/mpfr.h ]]; then
+source .ci/gmp-mpfr-sources.sh
+if sources_built; then
   echo "wasm deps: reusing $prefix"
   exit 0
 fi
@@ -36,17 +36,10 @@ jobs=${VESK_JOBS:-8}
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 
 # Debian's source packages of GMP and MPFR, fetched through a private apt
-# state in the build tree; the downloaded files stay in $deps/sources, where
-# the third-party sources archive of the zip takes them from. Both unpack
-# side by side.
+# state in the build tree.
 src=$deps/src
-rm -rf "$src" "$deps/sources" "$prefix"
-mkdir -p "$src"
-bash packaging/apt-source.sh "$deps/apt" "$deps/sources" gmp mpfr4
-for dsc in "$deps"/sources/gmp_*.dsc "$deps"/sources/mpfr4_*.dsc; do
-  dpkg-source -x "$dsc" "$src/$(basename "${dsc%.dsc}" | sed 's/_/-/')" >/dev/null 2>&1 &
-done
-wait
+rm -rf "$prefix"
+unpack_sources "$src"
 
 # The compiler: emcc, save that a compile alone goes straight to clang with
 # the flags emcc itself gives it (emcc --cflags), which spares the start of
@@ -103,14 +96,7 @@ mpfrdir=$(find "$src" -maxdepth 1 -type d -name 'mpfr4-*' | head -n 1)
 build_in "$deps/mpfr-build" "$mpfrdir" --with-gmp="$prefix"
 
 # Where each library came from, for the notices.
-record() {
-  local library=$1 dir=$2 dsc
-  dsc=$(basename "$(ls "$deps"/sources/"$3"_*.dsc)" .dsc)
-  echo "$3 $(sed -n 's/^Version: //p' "$deps/sources/$dsc.dsc")" >"$prefix/lib/$library.debian-source"
-  cp "$dir/debian/copyright" "$prefix/lib/$library.copyright"
-}
-record libgmp.a "$gmpdir" gmp
-record libmpfr.a "$mpfrdir" mpfr4
+record_sources "$gmpdir" "$mpfrdir"
 
 rm -rf "$src" "$deps/gmp-build" "$deps/mpfr-build"
 echo "wasm deps: built into $prefix"
