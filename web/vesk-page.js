@@ -136,6 +136,7 @@
     if (!running) return;
     endWorker();
     running = null;
+    lastCommand = null; // the same request, typed again, runs afresh
     hideProgress();
     markStale('The search was cancelled.');
     writeAddress();

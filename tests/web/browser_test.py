@@ -368,6 +368,10 @@ def check_cancel(page):
     page.open()
     with SlowRenderers(page.driver, SLOWED_DOWN):
         watch_cancel(page)
+    # The very request that was cancelled, typed again, runs to its result.
+    page.fill(LONG_SEARCH)
+    command = command_of(['/R2', '/R' + LONG_SEARCH['radius2'], '/L' + LONG_SEARCH['length']])
+    check(page.settled(command, timeout=30) == 'done', 'the cancelled request, typed again: ' + page.state())
     page.fill({'radius2': '3', 'length': ''})
     check(page.settled(command_of(['/R2', '/R3'])) == 'done', 'no run after cancel: ' + page.state())
 
