@@ -26,7 +26,7 @@ enum class SeekEnd {
   tooLong,    // it would have to evaluate more than evaluationLimit iterations
 };
 
-// The most iterations a search evaluates; a search that would need more ends
+// The most iterations a search counts; a search that would need more ends
 // with SeekEnd::tooLong. Raises up to the short bound (shortBoundOf) are not
 // evaluated and not counted, so every search that the step-by-step method
 // ends within this many iterations gets its result. Every raise beyond that
@@ -51,8 +51,8 @@ struct SeekResult {
   // beyond the short bound counts, as when each is judged one by one.
   std::uint64_t evaluated = 0;
   // The evaluations made: those counted but the raises a range proof spared,
-  // and the checks of the skips and the raises that the threads of a scan
-  // judged beyond the decisive one, whose number varies from run to run.
+  // and the range proof's two checks and the raises that the threads of a
+  // scan judged beyond the decisive one, whose number varies from run to run.
   std::uint64_t made = 0;
 };
 
