@@ -2,9 +2,10 @@
 // SPDX-License-Identifier: MIT
 //
 // The page's service worker, so that the site works offline once loaded:
-// its files are kept in a cache when it is first opened, and each later
-// request of this site goes to the network first, keeping what it gets, and
-// to the cache only when the network does not answer. Online, the page is
+// its files are kept in a cache when it is first opened (the licence texts,
+// whose names the build's link decides, once the page has shown them), and
+// each later request of this site goes to the network first, keeping what
+// it gets, and to the cache only when the network does not answer. Online, the page is
 // therefore always the server's own; offline, it is the last one seen, its
 // files from one visit. Requests to other sites pass by untouched (the page
 // makes none).

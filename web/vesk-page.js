@@ -157,8 +157,8 @@
   }
 
   // What can wait until the first result is shown: the service worker that
-  // keeps the site for offline use (its first start fetches every file of
-  // the site), and the tool's version in the footer.
+  // keeps the site for offline use (its first start fetches the site's
+  // files), and the tool's version in the footer.
   function afterFirstResult() {
     if ('serviceWorker' in navigator && location.protocol !== 'file:') {
       navigator.serviceWorker.register('vesk-offline.js').catch(() => {});

@@ -29,7 +29,6 @@
     { id: 'wall', letter: 'S' },
     { id: 'floor', letter: 'F' },
   ];
-  const syntaxes = ['', 'PB', 'P3'];
   const flags = [
     { id: 'clipped', text: 'C' },
     { id: 'noStats', text: 'NS' },
@@ -62,7 +61,8 @@
   }
 
   // The names of the declaration and the picture: the object's own name
-  // when it is one the tool takes (vase.inc), else the default's.
+  // when it is a plain one of at most 64 characters (vase.inc), else the
+  // default's.
   function filesOf(request) {
     const name = request.name.trim();
     const base = /^[A-Za-z_][A-Za-z0-9_]{0,63}$/.test(name) ? name : defaultName;
@@ -169,7 +169,7 @@
   }
 
   const api = {
-    valueFields, syntaxes, flags, defaultName, emptyRequest, switchesOf, filesOf, argumentsOf,
+    valueFields, flags, defaultName, emptyRequest, switchesOf, filesOf, argumentsOf,
     commandText, fragmentOf, requestOfFragment, fieldOfMessage,
   };
   if (typeof module === 'object' && module.exports) module.exports = api;
