@@ -6,7 +6,9 @@
 // Dekker's product, with Veltkamp's split of each factor into halves of 26
 // bits whose partial products and sums are all exact. WebAssembly has no
 // fused multiply-add instruction, and its library routine costs many times
-// these few operations; the values are the same to the bit.
+// these few operations; where the processor has one (FP_FAST_FMA, as on
+// 64-bit ARM), the functions use it instead. The values are the same to the
+// bit either way.
 #pragma once
 
 #include <cmath>
@@ -22,6 +24,9 @@ inline bool splittable(double value) {
 // a * b - product, exactly, for product = a * b rounded to double.
 // REQUIRES: splittable(a) and splittable(b).
 inline double productError(double a, double b, double product) {
+#ifdef FP_FAST_FMA
+  return std::fma(a, b, -product);
+#else
   constexpr double splitter = 134217729.0;  // 2^27 + 1
   const double aScaled = splitter * a;
   const double aHigh = aScaled - (aScaled - a);
@@ -30,6 +35,7 @@ inline double productError(double a, double b, double product) {
   const double bHigh = bScaled - (bScaled - b);
   const double bLow = b - bHigh;
   return ((aHigh * bHigh - product) + aHigh * bLow + aLow * bHigh) + aLow * bLow;
+#endif
 }
 
 // a - quotient * b, exactly, for quotient = a / b rounded to double (or
@@ -39,6 +45,10 @@ inline double productError(double a, double b, double product) {
 // REQUIRES: splittable(quotient) and splittable(b), a / b in double's normal
 // range.
 inline double remainderOf(double a, double quotient, double b) {
+#ifdef FP_FAST_FMA
+  return std::fma(-quotient, b, a);
+#else
   const double product = quotient * b;
   return (a - product) - productError(quotient, b, product);
+#endif
 }
