@@ -81,14 +81,14 @@ SeekResult resultOf(const Climb& climb, const ConeShape& shape, const SeekMeasur
   return result;
 }
 
-// A search that has counted all the evaluations it may, having made `made`.
-SeekResult tooLong(const Climb& climb, const SeekRules& rules, std::uint64_t made) {
+// A search that has counted all the evaluations it may.
+SeekResult tooLong(const Climb& climb, const SeekRules& rules) {
   SeekResult result;
   result.end = SeekEnd::tooLong;
   result.bValue = climb.bValue;
   result.iterations = climb.iterations;
   result.evaluated = rules.mostEvaluated;
-  result.made = made;
+  result.made = climb.made;
   return result;
 }
 
@@ -248,7 +248,7 @@ SeekResult seekFast(SeekTarget target, const ConeShape& shape, const ConeWish& w
   Climb climb;
   climb.step = firstStepOf(target);
   for (;;) {
-    if (climb.evaluated == rules.mostEvaluated) return tooLong(climb, rules, climb.made);
+    if (climb.evaluated == rules.mostEvaluated) return tooLong(climb, rules);
     report(progress, measure, climb.shown);
     ++climb.iterations;
     ++climb.evaluated;
@@ -272,10 +272,10 @@ SeekResult seekFast(SeekTarget target, const ConeShape& shape, const ConeWish& w
     const Leap leap =
         leapShortRaises(measure, climb, shortBound, rules.provenSkipping,
                         rules.mostEvaluated - climb.evaluated, progress, rules.threads);
-    if (!leap.found) return tooLong(climb, rules, climb.made + leap.made);
+    climb.made += leap.made;
+    if (!leap.found) return tooLong(climb, rules);
     climb.iterations += leap.raises - 1;
     climb.evaluated += leap.evaluated;
-    climb.made += leap.made;
     climb.bValue = leap.bValue;
     climb.shown = leap.shown;
   }
